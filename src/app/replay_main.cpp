@@ -1,0 +1,158 @@
+// halfstep-replay: runs the whole program on the headless host with keys from a script, then
+// writes what it was asked to dump. Exit status: 0 the program ended, 3 the script was used up
+// while the game waited for a key, 1 a data error, 2 bad usage.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_dir.h"
+#include "data/data_error.h"
+#include "data/png_write.h"
+#include "data/save_file.h"
+#include "host/headless/headless_host.h"
+#include "shell/game.h"
+#include "shell/program.h"
+#include "ui/screen_text.h"
+
+namespace halfstep {
+namespace {
+
+constexpr int kExitEnded = 0;
+constexpr int kExitDataError = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitScriptUsedUp = 3;
+
+constexpr const char* kUsage =
+    "usage: halfstep-replay [--data DIR] [--seed N] [--keys SCRIPT | --keys-file FILE]\n"
+    "                       [--dump-state FILE] [--dump-screen FILE] [--dump-text FILE]\n"
+    "                       [--screenshot FILE.png]\n";
+
+struct Options {
+  std::filesystem::path dataDir;
+  std::optional<double> seed;
+  std::optional<std::string> keys;
+  std::optional<std::string> keysFile;
+  std::optional<std::string> dumpState, dumpScreen, dumpText, screenshot;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+std::optional<double> ParseSeed(const std::string& text) {
+  std::istringstream in(text);
+  double seed = 0;
+  if (!(in >> seed) || !in.eof()) return std::nullopt;
+  return seed;
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  options.dataDir = ProgramDirectory(argv[0]) / "gamedata";
+  auto value = [&](int& i) -> std::string {
+    if (i + 1 >= argc) throw UsageError{std::string(argv[i]) + " needs a value"};
+    return argv[++i];
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--data") options.dataDir = value(i);
+    else if (arg == "--seed") {
+      std::string text = value(i);
+      options.seed = ParseSeed(text);
+      if (!options.seed) throw UsageError{"--seed needs a number, not '" + text + "'"};
+    } else if (arg == "--keys") options.keys = value(i);
+    else if (arg == "--keys-file") options.keysFile = value(i);
+    else if (arg == "--dump-state") options.dumpState = value(i);
+    else if (arg == "--dump-screen") options.dumpScreen = value(i);
+    else if (arg == "--dump-text") options.dumpText = value(i);
+    else if (arg == "--screenshot") options.screenshot = value(i);
+    else throw UsageError{"unknown option '" + arg + "'"};
+  }
+  if (options.keys && options.keysFile) throw UsageError{"give --keys or --keys-file, not both"};
+  return options;
+}
+
+std::string ScriptText(const Options& options) {
+  if (options.keys) return *options.keys;
+  if (!options.keysFile) return "";
+  std::ifstream in(*options.keysFile, std::ios::binary);
+  if (!in) throw UsageError{"cannot read the key file '" + *options.keysFile + "'"};
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool WriteBytes(const std::string& path, const void* data, std::size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return static_cast<bool>(out);
+}
+
+bool WriteDumps(const Options& options, const Game& game) {
+  bool ok = true;
+  auto report = [&](bool written, const std::string& path) {
+    if (!written) std::cerr << "halfstep-replay: cannot write " << path << "\n";
+    ok = ok && written;
+  };
+  const Frame& frame = game.display.CurrentFrame();
+  if (options.dumpState) {
+    auto slot = SlotImage(SlotRecords{game.state, game.pos, game.party});
+    report(WriteBytes(*options.dumpState, slot.data(), slot.size()), *options.dumpState);
+  }
+  if (options.dumpScreen) {
+    std::vector<std::uint8_t> bytes(frame.pixels.begin(), frame.pixels.end());
+    bytes.insert(bytes.end(), frame.palette.begin(), frame.palette.end());
+    report(WriteBytes(*options.dumpScreen, bytes.data(), bytes.size()), *options.dumpScreen);
+  }
+  if (options.dumpText) {
+    std::string text = ScreenText(frame);
+    report(WriteBytes(*options.dumpText, text.data(), text.size()), *options.dumpText);
+  }
+  if (options.screenshot) {
+    try {
+      WritePng(*options.screenshot, frame);
+    } catch (const std::runtime_error&) {
+      report(false, *options.screenshot);
+    }
+  }
+  return ok;
+}
+
+int Run(int argc, char** argv) {
+  Options options;
+  std::vector<std::string> keys;
+  try {
+    options = ParseOptions(argc, argv);
+    keys = ParseKeyScript(ScriptText(options));
+  } catch (const UsageError& error) {
+    std::cerr << "halfstep-replay: " << error.message << "\n" << kUsage;
+    return kExitUsage;
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "halfstep-replay: " << error.what() << "\n" << kUsage;
+    return kExitUsage;
+  }
+
+  HeadlessHost host(std::move(keys), LocalTimeOfDaySeconds());
+  Game game(host, options.dataDir);
+  int status = kExitEnded;
+  try {
+    RunProgram(game, options.seed);
+  } catch (const ProgramEnded&) {
+    status = kExitEnded;
+  } catch (const ScriptEnded&) {
+    status = kExitScriptUsedUp;
+  } catch (const DataError& error) {
+    std::cerr << "halfstep-replay: " << error.what() << "\n";
+    return kExitDataError;
+  }
+  if (!WriteDumps(options, game)) return kExitDataError;
+  return status;
+}
+
+}  // namespace
+}  // namespace halfstep
+
+int main(int argc, char** argv) { return halfstep::Run(argc, argv); }

@@ -1,0 +1,82 @@
+#include "data/gamedata_dir.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+#include "data/data_error.h"
+
+namespace halfstep {
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string Label(std::string_view gameName) { return "gamedata/" + LocalName(gameName); }
+
+}  // namespace
+
+std::string LocalName(std::string_view gameName) {
+  std::string name(gameName);
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+  return name;
+}
+
+std::filesystem::path GamedataDir::Resolve(std::string_view gameName) const {
+  std::string local = LocalName(gameName);
+  std::filesystem::path exact = dir_ / local;
+  std::error_code error;
+  if (std::filesystem::exists(exact, error)) return exact;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, error)) {
+    if (SameIgnoringCase(entry.path().filename().string(), local)) return entry.path();
+  }
+  return exact;
+}
+
+std::vector<std::uint8_t> GamedataDir::ReadAll(std::string_view gameName) const {
+  std::ifstream in(Resolve(gameName), std::ios::binary);
+  if (!in) throw DataError(Label(gameName), "is missing or cannot be read");
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string GamedataDir::ReadText(std::string_view gameName) const {
+  auto bytes = ReadAll(gameName);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::uint8_t> GamedataDir::ReadAt(std::string_view gameName, std::uint64_t offset,
+                                              std::size_t size, const std::string& what) const {
+  std::ifstream in(Resolve(gameName), std::ios::binary);
+  if (!in) throw DataError(Label(gameName), "is missing or cannot be read");
+  in.seekg(0, std::ios::end);
+  auto length = static_cast<std::uint64_t>(in.tellg());
+  if (offset > length || length - offset < size) {
+    throw DataError(Label(gameName), what + " lies beyond the end of the file (" +
+                                         std::to_string(length) + " bytes)");
+  }
+  std::vector<std::uint8_t> bytes(size);
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  if (!in) throw DataError(Label(gameName), "could not be read");
+  return bytes;
+}
+
+std::vector<std::uint8_t> GamedataDir::ReadRecord(std::string_view gameName,
+                                                  std::size_t recordSize,
+                                                  long recordNumber) const {
+  if (recordNumber < 1) {
+    throw DataError(Label(gameName), "record " + std::to_string(recordNumber) +
+                                         " does not exist (records count from 1)");
+  }
+  auto offset = static_cast<std::uint64_t>(recordNumber - 1) * recordSize;
+  return ReadAt(gameName, offset, recordSize, "record " + std::to_string(recordNumber));
+}
+
+}  // namespace halfstep

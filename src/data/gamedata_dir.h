@@ -1,0 +1,42 @@
+// The gamedata directory: where every data file and the save file live.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halfstep {
+
+class GamedataDir {
+ public:
+  explicit GamedataDir(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+  const std::filesystem::path& Dir() const { return dir_; }
+
+  // The game names its files "gamedata/item.BSV" or "gamedata\back.dat"; both separators mean
+  // the same directory. A file that is not there under its exact name is also looked for with
+  // the case of its letters ignored, so data copied from a case-blind file system still loads.
+  std::filesystem::path Resolve(std::string_view gameName) const;
+
+  // The whole file; a missing or unreadable file is a DataError naming it.
+  std::vector<std::uint8_t> ReadAll(std::string_view gameName) const;
+  std::string ReadText(std::string_view gameName) const;
+
+  // `size` bytes from `offset`; a file that ends before them is a DataError saying `what`.
+  std::vector<std::uint8_t> ReadAt(std::string_view gameName, std::uint64_t offset,
+                                   std::size_t size, const std::string& what) const;
+
+  // Fixed-record files count records from 1.
+  std::vector<std::uint8_t> ReadRecord(std::string_view gameName, std::size_t recordSize,
+                                       long recordNumber) const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// "gamedata\back.dat" -> "back.dat": the name of the file inside the directory.
+std::string LocalName(std::string_view gameName);
+
+}  // namespace halfstep

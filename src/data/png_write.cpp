@@ -1,0 +1,49 @@
+#include "data/png_write.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace halfstep {
+namespace {
+
+constexpr int kPaletteSize = 256;
+constexpr int kMaxLevel = 63;
+
+std::array<std::uint8_t, kPaletteSize * 3> PaletteAsBytes(const Frame& frame) {
+  std::array<std::uint8_t, kPaletteSize * 3> bytes{};
+  std::transform(frame.palette.begin(), frame.palette.end(), bytes.begin(), LevelToChannel);
+  return bytes;
+}
+
+}  // namespace
+
+std::uint8_t LevelToChannel(std::uint8_t level) {
+  const int clamped = std::min<int>(level, kMaxLevel);
+  return static_cast<std::uint8_t>((clamped * 255 + kMaxLevel / 2) / kMaxLevel);
+}
+
+void WritePng(const std::filesystem::path& path, const Frame& frame) {
+  // The simplified interface reports errors through its return value, which keeps
+  // libpng's longjmp away from C++ objects.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kScreenWidth;
+  image.height = kScreenHeight;
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = kPaletteSize;
+  const auto palette = PaletteAsBytes(frame);
+  const int ok = png_image_write_to_file(&image, path.c_str(), 0, frame.pixels.data(),
+                                         kScreenWidth, palette.data());
+  if (!ok) {
+    const std::string reason = image.message[0] ? image.message : "cannot be written";
+    png_image_free(&image);
+    throw std::runtime_error(path.string() + ": " + reason);
+  }
+}
+
+}  // namespace halfstep

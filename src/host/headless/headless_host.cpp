@@ -1,0 +1,88 @@
+#include "host/headless/headless_host.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace halfstep {
+
+namespace {
+
+// Every reading of the clock lets a little virtual time pass, so that a loop that waits for
+// the clock without ever sleeping still comes to an end.
+constexpr double kClockReadCost = 0.001;
+constexpr long kMaxRepeat = 1000000;
+constexpr const char* kIdle = "idle";
+
+std::string KeyOfToken(std::string_view token) {
+  static const std::map<std::string_view, std::string> kNamed{
+      {"up", kKeyUp},         {"down", kKeyDown},   {"left", kKeyLeft},
+      {"right", kKeyRight},   {"esc", kKeyEscape},  {"enter", kKeyEnter},
+      {"space", " "},         {"bksp", kKeyBackspace}, {"tab", kKeyTab},
+  };
+  if (auto named = kNamed.find(token); named != kNamed.end()) return named->second;
+  if (token.size() == 1) return std::string(token);
+  throw std::invalid_argument("unknown key token '" + std::string(token) + "'");
+}
+
+// "TOKEN*N": the token and its count; a lone "*" or a token ending in "*" is the character.
+std::pair<std::string_view, long> SplitRepeat(std::string_view token) {
+  auto star = token.rfind('*');
+  if (star == std::string_view::npos || star == 0 || star + 1 == token.size()) return {token, 1};
+  std::string_view count = token.substr(star + 1);
+  long n = 0;
+  auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), n);
+  if (error != std::errc() || end != count.data() + count.size() || n < 0 || n > kMaxRepeat) {
+    throw std::invalid_argument("bad repeat count in '" + std::string(token) + "'");
+  }
+  return {token.substr(0, star), n};
+}
+
+}  // namespace
+
+std::vector<std::string> ParseKeyScript(std::string_view script) {
+  std::vector<std::string> keys;
+  std::size_t at = 0;
+  while (at < script.size()) {
+    while (at < script.size() && std::isspace(static_cast<unsigned char>(script[at]))) ++at;
+    std::size_t start = at;
+    while (at < script.size() && !std::isspace(static_cast<unsigned char>(script[at]))) ++at;
+    if (start == at) break;
+    auto [token, count] = SplitRepeat(script.substr(start, at - start));
+    std::string key = token == kIdle ? std::string() : KeyOfToken(token);
+    keys.insert(keys.end(), static_cast<std::size_t>(count), key);
+  }
+  return keys;
+}
+
+HeadlessHost::HeadlessHost(std::vector<std::string> keys, double startTimeOfDay)
+    : keys_(std::move(keys)), startTimeOfDay_(startTimeOfDay) {}
+
+void HeadlessHost::Present(const Frame& frame) {
+  lastFrame_ = frame;
+  ++presented_;
+}
+
+std::string HeadlessHost::PollKey() {
+  if (next_ >= keys_.size()) throw ScriptEnded();
+  return keys_[next_++];
+}
+
+void HeadlessHost::WaitUntil(double monotonicSeconds) { now_ = std::max(now_, monotonicSeconds); }
+
+double HeadlessHost::MonotonicSeconds() {
+  now_ += kClockReadCost;
+  return now_;
+}
+
+double HeadlessHost::TimeOfDaySeconds() {
+  return std::fmod(startTimeOfDay_ + MonotonicSeconds(), 86400.0);
+}
+
+void HeadlessHost::AddKeys(const std::vector<std::string>& keys) {
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+}  // namespace halfstep

@@ -1,0 +1,54 @@
+// The headless host: the same game, with keys from a script and a virtual clock that moves
+// only when the game waits. Scenario tests and halfstep-replay run on it.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/host.h"
+
+namespace halfstep {
+
+// Thrown when the game asks for a key after the script is used up; it unwinds the game to the
+// runner, which then writes what it was asked to dump.
+class ScriptEnded : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the key script is used up"; }
+};
+
+// A script: tokens separated by white space. up down left right esc enter space bksp tab name
+// keys; any other single character stands for itself; TOKEN*N repeats a token N times; idle is
+// one poll that finds no key (an empty entry). A token that is none of these is an
+// std::invalid_argument naming it.
+std::vector<std::string> ParseKeyScript(std::string_view script);
+
+class HeadlessHost : public Host {
+ public:
+  // startTimeOfDay: the time of day the virtual clock starts at, in seconds since midnight.
+  explicit HeadlessHost(std::vector<std::string> keys, double startTimeOfDay = 12 * 3600.0);
+
+  void Present(const Frame& frame) override;
+  std::string PollKey() override;
+  void WaitUntil(double monotonicSeconds) override;
+  double MonotonicSeconds() override;
+  double TimeOfDaySeconds() override;
+
+  void AddKeys(const std::vector<std::string>& keys);
+  std::size_t KeysLeft() const { return keys_.size() - next_; }
+  std::size_t FramesPresented() const { return presented_; }
+  const Frame& LastPresented() const { return lastFrame_; }
+
+ private:
+  std::vector<std::string> keys_;
+  std::size_t next_ = 0;
+  double now_ = 0;
+  double startTimeOfDay_;
+  std::size_t presented_ = 0;
+  Frame lastFrame_;
+};
+
+}  // namespace halfstep

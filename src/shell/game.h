@@ -1,0 +1,63 @@
+// The Game context: every piece of state the game has, in one object that every operation
+// takes by reference. Nothing in the game is a mutable global, so tests make as many games as
+// they like.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+#include "data/gamedata_dir.h"
+#include "host/host.h"
+#include "shell/records.h"
+#include "ui/chance.h"
+#include "ui/display.h"
+#include "ui/image.h"
+
+namespace halfstep {
+
+inline constexpr int kMapColumns = 19;  // 0..17 on screen, 18 stored only
+inline constexpr int kMapRows = 12;     // 0..10 on screen, 11 stored only
+inline constexpr int kTileImageCount = 80;
+inline constexpr int kTileImageSlot = 296;
+inline constexpr int kTileTableSize = kTileImageCount * kTileImageSlot;  // 23,680 bytes
+
+// The tile numbers of the current area, column index first.
+struct MapScreen {
+  std::array<std::array<std::int16_t, kMapRows>, kMapColumns> cells{};
+
+  std::int16_t& operator()(int col, int row) { return cells[col][row]; }
+  std::int16_t operator()(int col, int row) const { return cells[col][row]; }
+};
+
+class Game {
+ public:
+  Game(Host& host, std::filesystem::path dataDir) : display(host), data(std::move(dataDir)) {}
+
+  Display display;
+  Chance chance;
+  GamedataDir data;
+
+  // The lasting state: what a save slot holds.
+  std::array<PartyMember, 4> party{};  // members 1..3 play; record 0 is kept and saved
+  StateBlock state{};
+  PositionBlock pos{};
+  std::int16_t BattleOutcome = 0;
+  std::int16_t BattleActor = 0;  // the combatant whose turn it is: 1..3 members, 4..6 monsters
+
+  // Tables loaded at start-up, never changed afterwards.
+  std::array<ItemDef, kItemCount> items{};
+  std::array<SpellDef, kSpellCount> spells{};
+  std::array<std::uint8_t, kTileTableSize> tileImages{};
+
+  // The current area and the saved patches under the walker and the ridable objects.
+  MapScreen map{};
+  Image walkerBackground;
+  Image rideABackground;
+  Image rideBBackground;
+
+  // The stock of the store now open.
+  std::array<std::int16_t, 8> StockItem{};  // entries 1..7
+};
+
+}  // namespace halfstep

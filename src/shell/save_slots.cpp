@@ -1,0 +1,143 @@
+#include "shell/save_slots.h"
+
+#include <system_error>
+
+#include "data/save_file.h"
+#include "shell/game.h"
+#include "ui/cursor_menu.h"
+#include "ui/frames.h"
+
+namespace halfstep {
+
+namespace {
+
+constexpr int kMapRecordSize = 456;
+constexpr double kNoticeSeconds = 2.0;
+
+SaveFile TheSaveFile(const Game& g) { return SaveFile(g.data.Resolve(kSaveFileName)); }
+
+SlotRecords CurrentRecords(const Game& g) { return SlotRecords{g.state, g.pos, g.party}; }
+
+long MapRecordCount(const Game& g) {
+  std::error_code error;
+  auto size = std::filesystem::file_size(g.data.Resolve("gamedata/zmap.map"), error);
+  return error ? 0 : static_cast<long>(size / kMapRecordSize);
+}
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+bool OnWalkGrid(int x, int y) { return InRange(x, 0, 34) && InRange(y, 0, 20); }
+
+bool PositionIsPlayable(const PositionBlock& p, long areas) {
+  auto isArea = [&](int area) { return InRange(area, 1, static_cast<int>(std::min(areas, 32767L))); };
+  if (!isArea(p.Area) || !OnWalkGrid(p.X, p.Y) || !OnWalkGrid(p.DrawnX, p.DrawnY)) return false;
+  if (p.WalkerLook != 29 && p.WalkerLook != 37 && p.WalkerLook != 45) return false;
+  if (!InRange(p.Facing, 0, 6) || p.Facing % 2 != 0 || !InRange(p.AnimFrame, 0, 1)) return false;
+  if (isArea(p.RideAArea) && !OnWalkGrid(p.RideAX, p.RideAY)) return false;
+  if (isArea(p.RideBArea) && !OnWalkGrid(p.RideBX, p.RideBY)) return false;
+  return true;
+}
+
+bool MemberIsPlayable(const PartyMember& m) {
+  if (!InRange(m.Level, 1, 99)) return false;
+  for (int id : {m.Weapon, m.Armour, m.Shield, m.Helmet}) {
+    if (!InRange(id, 0, kItemCount - 1)) return false;
+  }
+  for (int spell : m.SpellId) {
+    if (!InRange(spell, 0, kSpellCount - 1)) return false;
+  }
+  return true;
+}
+
+void ShowNotice(Game& g, const char* text) {
+  g.display.SetTextColour(177);
+  g.display.PrintAt(21, 5, text);
+  g.display.WaitSeconds(kNoticeSeconds);
+}
+
+}  // namespace
+
+bool SlotIsPlayable(const Game& g, const SlotRecords& records) {
+  if (!PositionIsPlayable(records.pos, MapRecordCount(g))) return false;
+  for (int m = 1; m <= 3; ++m) {
+    if (!MemberIsPlayable(records.party[m])) return false;
+  }
+  for (int id : records.state.ChestItem) {
+    if (!InRange(id, 0, kItemCount - 1)) return false;
+  }
+  for (int id : records.state.InvId) {
+    if (!InRange(id, 0, kItemCount - 1)) return false;
+  }
+  return true;
+}
+
+void ShowSaveSlots(Game& g, SlotMarkers& markers) {
+  Display& d = g.display;
+  d.ClearScreen();
+  DrawFrame(g, 20, 17, 299, 172, 141, 19, 2);
+  SaveFile file = TheSaveFile(g);
+  file.EnsureExists();
+  d.SetTextColour(177);
+  d.PrintAt(6, 11, "Save slot 1");
+  auto read = file.ReadMarkers();
+  for (int s = 1; s <= kSlotCount; ++s) markers[s] = read[s];
+  for (int s = 1; s <= kSlotCount; ++s) {
+    int header = 6 + 5 * (s - 1);
+    if (s > 1) d.PrintAt(header, 11, "Save slot " + std::to_string(s));
+    if (markers[s] == 0) {
+      d.PrintAt(header + 1, 16, "no data found");
+      continue;
+    }
+    SlotRecords records = DecodeSlot(file.ReadSlot(s));
+    for (int m = 1; m <= 3; ++m) {
+      d.MoveCursor(header + m, 13);
+      d.PrintText(records.party[m].Name.Full());
+      d.PrintText("  Lvl: ");
+      d.PrintNumber(static_cast<std::int32_t>(records.party[m].Level));
+      d.EndLine();
+    }
+  }
+}
+
+int ChooseSaveSlot(Game& g) {
+  switch (CursorMenu(g, 9, 6, 0, 9, 5, kMenuPlain, 113)) {
+    case 1: return 1;
+    case 6: return 2;
+    case 11: return 3;
+    default: return 0;
+  }
+}
+
+void LoadSaveSlot(Game& g, int s) {
+  SlotRecords records = DecodeSlot(TheSaveFile(g).ReadSlot(s));
+  g.state = records.state;
+  g.pos = records.pos;
+  g.party = records.party;
+}
+
+void SaveGameDialog(Game& g, int quiet) {
+  if (quiet == 0) {
+    g.display.PrintAt(15, 9, "Let me tell you");
+    g.display.PrintAt(16, 9, "About all my");
+    g.display.PrintAt(17, 9, "travels...");
+  }
+  SlotMarkers markers{};
+  ShowSaveSlots(g, markers);
+  int s = ChooseSaveSlot(g);
+  if (s != 0 && !TheSaveFile(g).WriteSlot(s, CurrentRecords(g))) {
+    ShowNotice(g, "The game could not be saved");
+  }
+  g.display.ClearScreen();
+}
+
+// Used by the title menu's Continue: refuses a slot whose values the game cannot use.
+bool ContinueFromSlot(Game& g, int s) {
+  SlotRecords records = DecodeSlot(TheSaveFile(g).ReadSlot(s));
+  if (!SlotIsPlayable(g, records)) {
+    ShowNotice(g, "This saved game is damaged");
+    return false;
+  }
+  LoadSaveSlot(g, s);
+  return true;
+}
+
+}  // namespace halfstep
