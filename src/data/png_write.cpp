@@ -37,8 +37,8 @@ void WritePng(const std::filesystem::path& path, const Frame& frame) {
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = kPaletteSize;
   const auto palette = PaletteAsBytes(frame);
-  const int ok = png_image_write_to_file(&image, path.c_str(), 0, frame.pixels.data(),
-                                         kScreenWidth, palette.data());
+  const int ok = png_image_write_to_file(&image, path.c_str(), 0, frame.pixels.data(), kScreenWidth,
+                                         palette.data());
   if (!ok) {
     const std::string reason = image.message[0] ? image.message : "cannot be written";
     png_image_free(&image);

@@ -1,0 +1,174 @@
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include "data/png_write.h"
+#include "host/sdl/key_map.h"
+#include "host/sdl/local_clock.h"
+#include "host/sdl/screenshot.h"
+#include "host/sdl/sdl_video.h"
+
+namespace halfstep {
+namespace {
+
+// Long waits are cut into slices so that a clock jump cannot strand the game.
+constexpr double kLongestWaitSeconds = 1.0;
+
+bool IsEnterKey(SDL_Scancode scancode) {
+  return scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+}
+
+bool NeedsRedraw(const SDL_WindowEvent& window) {
+  switch (window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int WaitMilliseconds(double remainingSeconds) {
+  const double seconds = std::min(remainingSeconds, kLongestWaitSeconds);
+  // Rounded up: waking a little early would only spin round the loop again.
+  return std::max(1, static_cast<int>(std::ceil(seconds * 1000.0)));
+}
+
+}  // namespace
+
+SdlHost::Library::Library() {
+  // Video only: with no joystick subsystem SDL can sleep in the event wait
+  // instead of polling for devices.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  }
+}
+
+SdlHost::Library::~Library() { SDL_Quit(); }
+
+SdlHost::SdlHost(const SdlHostOptions& options)
+    : options_(options),
+      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen)),
+      lastFrame_(std::make_unique<Frame>()),
+      counterStart_(SDL_GetPerformanceCounter()),
+      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+  // Keys come from scancodes; text input would only wake input methods.
+  SDL_StopTextInput();
+}
+
+SdlHost::~SdlHost() = default;
+
+void SdlHost::Present(const Frame& frame) {
+  *lastFrame_ = frame;
+  video_->Show(frame);
+  redrawPending_ = false;
+}
+
+std::string SdlHost::PollKey() {
+  DrainEvents();
+  return keys_.Pop();
+}
+
+void SdlHost::WaitUntil(double monotonicSeconds) {
+  DrainEvents();
+  while (keys_.Empty()) {
+    const double remaining = monotonicSeconds - MonotonicSeconds();
+    if (!(remaining > 0.0)) return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(remaining))) {
+      HandleEvent(event);
+      DrainEvents();
+    }
+  }
+}
+
+double SdlHost::MonotonicSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counterStart_) / counterFrequency_;
+}
+
+double SdlHost::TimeOfDaySeconds() {
+  return SecondsSinceLocalMidnight(std::chrono::system_clock::now());
+}
+
+SDL_Window* SdlHost::Window() const { return video_->Window(); }
+
+bool SdlHost::IsFullscreen() const { return video_->IsFullscreen(); }
+
+void SdlHost::ToggleFullscreen() { video_->SetFullscreen(!video_->IsFullscreen()); }
+
+std::filesystem::path SdlHost::SaveScreenshot() {
+  const std::filesystem::path path = NextScreenshotPath(options_.screenshotDir);
+  if (path.empty()) {
+    std::cerr << "halfstep: no free screenshot name left in " << options_.screenshotDir << '\n';
+    return {};
+  }
+  try {
+    WritePng(path, *lastFrame_);
+  } catch (const std::exception& error) {
+    std::cerr << "halfstep: screenshot failed: " << error.what() << '\n';
+    return {};
+  }
+  std::cout << "halfstep: saved " << path.string() << std::endl;
+  return path;
+}
+
+void SdlHost::DrainEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  if (redrawPending_) {
+    redrawPending_ = false;
+    video_->Redraw();
+  }
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw ProgramEnded();
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      break;
+    case SDL_WINDOWEVENT:
+      if (NeedsRedraw(event.window)) redrawPending_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      video_->RecreateTextures();
+      redrawPending_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      redrawPending_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode scancode = key.keysym.scancode;
+  const bool isRepeat = key.repeat != 0;
+  if (IsEnterKey(scancode) && (key.keysym.mod & KMOD_ALT)) {
+    if (!isRepeat) ToggleFullscreen();
+    return;
+  }
+  if (scancode == SDL_SCANCODE_F12) {
+    if (!isRepeat) SaveScreenshot();
+    return;
+  }
+  keys_.Push(KeyText(scancode, key.keysym.mod), isRepeat);
+}
+
+void ShowErrorMessage(const std::string& text) {
+  std::cerr << "halfstep: " << text << '\n';
+  // Without a display there is nowhere to show it; stderr has it already.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Halfstep", text.c_str(), nullptr);
+}
+
+}  // namespace halfstep

@@ -1,0 +1,85 @@
+// The window host: shows the game's frames in a desktop window through SDL2 and
+// hands the game its keys and its clocks.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/host.h"
+#include "host/sdl/key_queue.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_Window;
+
+namespace halfstep {
+
+class SdlVideo;
+
+enum class ScaleMode {
+  kAspect,   // 4:3 like the monitors the game was drawn for, filling the window
+  kInteger,  // square pixels at the largest whole-number size that fits
+};
+
+struct SdlHostOptions {
+  ScaleMode scaleMode = ScaleMode::kAspect;
+  bool fullscreen = false;
+  std::filesystem::path screenshotDir = ".";
+};
+
+// Keys: the game's key texts from the US layout (see key_map.h), with a bounded
+// type-ahead queue. Host keys that never reach the game: Alt+Enter toggles
+// fullscreen, F12 saves a screenshot. Closing the window ends the program: the
+// next PollKey or WaitUntil throws ProgramEnded.
+class SdlHost : public Host {
+ public:
+  explicit SdlHost(const SdlHostOptions& options = {});
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  void Present(const Frame& frame) override;
+  std::string PollKey() override;
+  // Blocks in the event wait, so an idle game costs next to nothing.
+  void WaitUntil(double monotonicSeconds) override;
+  double MonotonicSeconds() override;
+  double TimeOfDaySeconds() override;
+
+  SDL_Window* Window() const;
+  bool IsFullscreen() const;
+  void ToggleFullscreen();
+  // Writes the frame last shown to the next free halfstep-NNN.png in the
+  // screenshot folder. Returns its path, or an empty path (with the reason on
+  // stderr) when it could not be written: a failed screenshot never stops a game.
+  std::filesystem::path SaveScreenshot();
+
+ private:
+  // Initialises SDL's video for the host's lifetime; first member, so it outlives
+  // everything made with it.
+  struct Library {
+    Library();
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+  };
+
+  void DrainEvents();
+  void HandleEvent(const SDL_Event& event);
+  void HandleKeyDown(const SDL_KeyboardEvent& key);
+
+  Library library_;
+  SdlHostOptions options_;
+  std::unique_ptr<SdlVideo> video_;
+  KeyQueue keys_;
+  std::unique_ptr<Frame> lastFrame_;
+  std::uint64_t counterStart_ = 0;
+  double counterFrequency_ = 1.0;
+  bool redrawPending_ = false;
+};
+
+// Reports an error the program cannot go on after: on stderr and in a message box.
+void ShowErrorMessage(const std::string& text);
+
+}  // namespace halfstep
