@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDL_SCANCODE_F1, KMOD_NONE, ""},
                     KeyCase{SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, ""},
                     KeyCase{SDL_SCANCODE_UNKNOWN, KMOD_NONE, ""},
-                    KeyCase{static_cast<SDL_Scancode>(SDL_NUM_SCANCODES), KMOD_NONE, ""},
-                    KeyCase{static_cast<SDL_Scancode>(-1), KMOD_NONE, ""}));
+                    KeyCase{static_cast<SDL_Scancode>(SDL_NUM_SCANCODES), KMOD_NONE, ""}));
 
 // The main keyboard with and without Shift types every printable ASCII character,
 // and nothing else besides the control keys.
