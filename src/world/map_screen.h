@@ -4,11 +4,20 @@
 #include <cstdint>
 #include <span>
 
+#include "ui/display.h"
+
 namespace halfstep {
 
 class Game;
+struct Image;
 
 inline constexpr int kTileSize = 17;
+
+// Image numbers with a role besides being a map tile.
+inline constexpr int kRideBImage = 17;
+inline constexpr int kRideAImage = 28;
+inline constexpr int kRideAMaskImage = 53;
+inline constexpr int kMaskOffset = 25;  // the mask of walker image k is image k + 25
 
 void LoadTileImages(Game& g);
 // Reads the current area's map, draws it with the ridable objects and runs the area's hooks.
@@ -25,5 +34,20 @@ int PixelOf(int v);
 int CellOf(int v);
 // The tile under the walker at (x, y), for any x and y the game can produce.
 int TileAt(const Game& g, int x, int y);
+// The tile under the walker's own position.
+int TileUnderWalker(const Game& g);
+
+// The 17 x 17 patch of a walker or object at half-tile position (x, y): grabbed into `patch`,
+// or `block` put there. A position off the grid is held at the screen's edge, so no data can
+// make a patch leave the screen.
+void GrabPatch(Game& g, int x, int y, Image& patch);
+void PutPatch(Game& g, int x, int y, std::span<const std::uint8_t> block, PutMode mode);
+// A figure over the background at (x, y): its mask in mode And, then the figure in mode Or.
+void PutMaskedFigure(Game& g, int x, int y, int image, int mask);
+// The ridable objects' pictures at half-tile position (x, y).
+void DrawRideA(Game& g, int x, int y);
+void DrawRideB(Game& g, int x, int y);
+// Takes WalkerBackground at the walker's position (X, Y).
+void GrabWalkerBackground(Game& g);
 
 }  // namespace halfstep

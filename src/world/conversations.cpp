@@ -1,0 +1,10 @@
+#include "world/conversations.h"
+
+#include "shell/game.h"
+
+namespace halfstep {
+
+// Placeholder until conversations are built: the person says nothing.
+void StartConversation(Game&) {}
+
+}  // namespace halfstep
