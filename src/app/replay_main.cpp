@@ -2,6 +2,7 @@
 // writes what it was asked to dump. Exit status: 0 the program ended, 3 the script was used up
 // while the game waited for a key, 1 a data error, 2 bad usage.
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -60,18 +61,26 @@ Options ParseOptions(int argc, char** argv) {
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--data") options.dataDir = value(i);
+    if (arg == "--data")
+      options.dataDir = value(i);
     else if (arg == "--seed") {
       std::string text = value(i);
       options.seed = ParseSeed(text);
       if (!options.seed) throw UsageError{"--seed needs a number, not '" + text + "'"};
-    } else if (arg == "--keys") options.keys = value(i);
-    else if (arg == "--keys-file") options.keysFile = value(i);
-    else if (arg == "--dump-state") options.dumpState = value(i);
-    else if (arg == "--dump-screen") options.dumpScreen = value(i);
-    else if (arg == "--dump-text") options.dumpText = value(i);
-    else if (arg == "--screenshot") options.screenshot = value(i);
-    else throw UsageError{"unknown option '" + arg + "'"};
+    } else if (arg == "--keys")
+      options.keys = value(i);
+    else if (arg == "--keys-file")
+      options.keysFile = value(i);
+    else if (arg == "--dump-state")
+      options.dumpState = value(i);
+    else if (arg == "--dump-screen")
+      options.dumpScreen = value(i);
+    else if (arg == "--dump-text")
+      options.dumpText = value(i);
+    else if (arg == "--screenshot")
+      options.screenshot = value(i);
+    else
+      throw UsageError{"unknown option '" + arg + "'"};
   }
   if (options.keys && options.keysFile) throw UsageError{"give --keys or --keys-file, not both"};
   return options;
@@ -145,6 +154,10 @@ int Run(int argc, char** argv) {
   } catch (const ScriptEnded&) {
     status = kExitScriptUsedUp;
   } catch (const DataError& error) {
+    std::cerr << "halfstep-replay: " << error.what() << "\n";
+    return kExitDataError;
+  } catch (const std::exception& error) {
+    // Nothing the game expects, but a run must still end with a status and a message.
     std::cerr << "halfstep-replay: " << error.what() << "\n";
     return kExitDataError;
   }

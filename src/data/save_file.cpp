@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -15,6 +16,29 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The old file's bytes for rewriting: none when there is no file yet, nothing at all when a file
+// is there but cannot be read whole, since writing then would wipe the slots it holds.
+std::optional<std::vector<std::uint8_t>> ReadOldFile(const std::filesystem::path& path) {
+  std::error_code error;
+  bool exists = std::filesystem::exists(path, error);
+  if (error) return std::nullopt;
+  if (!exists) return std::vector<std::uint8_t>{};
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();  // a full disk may only show when the last buffer is written out
+  return static_cast<bool>(out);
 }
 
 template <typename Record>
@@ -68,16 +92,21 @@ std::array<std::uint8_t, kSlotCount + 1> SaveFile::ReadMarkers() const {
 }
 
 std::array<std::uint8_t, kSlotSize> SaveFile::ReadSlot(int s) const {
-  auto bytes = ReadFileBytes(path_);
   std::array<std::uint8_t, kSlotSize> slot{};
-  std::size_t start = kSlotSize * (s - 1);
-  for (std::size_t i = 0; i < kSlotSize && start + i < bytes.size(); ++i) slot[i] = bytes[start + i];
+  if (s < 1 || s > kSlotCount) return slot;
+  auto bytes = ReadFileBytes(path_);
+  std::size_t start = kSlotSize * static_cast<std::size_t>(s - 1);
+  for (std::size_t i = 0; i < kSlotSize && start + i < bytes.size(); ++i)
+    slot[i] = bytes[start + i];
   return slot;
 }
 
 bool SaveFile::WriteSlot(int s, const SlotRecords& records) const {
-  auto bytes = ReadFileBytes(path_);
-  std::size_t start = kSlotSize * (s - 1);
+  if (s < 1 || s > kSlotCount) return false;
+  auto old = ReadOldFile(path_);
+  if (!old) return false;
+  std::vector<std::uint8_t>& bytes = *old;
+  std::size_t start = kSlotSize * static_cast<std::size_t>(s - 1);
   // A slot written into a shorter file extends it up to the slot's last written byte; the
   // gaps become zeros.
   bytes.resize(std::max(bytes.size(), start + kSlotWrittenEnd), 0);
@@ -87,20 +116,15 @@ bool SaveFile::WriteSlot(int s, const SlotRecords& records) const {
   EncodeSlot(records, slot);
   std::copy_n(slot.begin(), keep, bytes.begin() + static_cast<std::ptrdiff_t>(start));
 
+  // The new file goes beside the old one and replaces it in one rename, so a crash, a kill or a
+  // full disk part way leaves the old file, and every slot in it, as it was.
   std::filesystem::path temporary = path_;
   temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
   std::error_code error;
+  if (!WriteWholeFile(temporary, bytes)) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
   std::filesystem::rename(temporary, path_, error);
   if (error) {
     std::filesystem::remove(temporary, error);

@@ -1,5 +1,6 @@
 #include "shell/save_slots.h"
 
+#include <cmath>
 #include <system_error>
 
 #include "data/save_file.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kMapRecordSize = 456;
 constexpr double kNoticeSeconds = 2.0;
+constexpr float kMostGold = 9999999.0f;
 
 SaveFile TheSaveFile(const Game& g) { return SaveFile(g.data.Resolve(kSaveFileName)); }
 
@@ -28,7 +30,9 @@ bool InRange(int value, int low, int high) { return value >= low && value <= hig
 bool OnWalkGrid(int x, int y) { return InRange(x, 0, 34) && InRange(y, 0, 20); }
 
 bool PositionIsPlayable(const PositionBlock& p, long areas) {
-  auto isArea = [&](int area) { return InRange(area, 1, static_cast<int>(std::min(areas, 32767L))); };
+  auto isArea = [&](int area) {
+    return InRange(area, 1, static_cast<int>(std::min(areas, 32767L)));
+  };
   if (!isArea(p.Area) || !OnWalkGrid(p.X, p.Y) || !OnWalkGrid(p.DrawnX, p.DrawnY)) return false;
   if (p.WalkerLook != 29 && p.WalkerLook != 37 && p.WalkerLook != 45) return false;
   if (!InRange(p.Facing, 0, 6) || p.Facing % 2 != 0 || !InRange(p.AnimFrame, 0, 1)) return false;
@@ -48,6 +52,23 @@ bool MemberIsPlayable(const PartyMember& m) {
   return true;
 }
 
+// The colour words index the palette and the game's own editor keeps them in range; gold is a
+// real the game turns into whole numbers, so it must be one the game can hold.
+bool StateIsPlayable(const StateBlock& s) {
+  for (int colour : {s.TitleColour, s.TextColour, s.BorderColour}) {
+    if (!InRange(colour, 0, 255)) return false;
+  }
+  if (!InRange(s.BorderStep, -6, 6)) return false;
+  if (!std::isfinite(s.Gold) || s.Gold < 0 || s.Gold > kMostGold) return false;
+  for (int id : s.ChestItem) {
+    if (!InRange(id, 0, kItemCount - 1)) return false;
+  }
+  for (int id : s.InvId) {
+    if (!InRange(id, 0, kItemCount - 1)) return false;
+  }
+  return true;
+}
+
 void ShowNotice(Game& g, const char* text) {
   g.display.SetTextColour(177);
   g.display.PrintAt(21, 5, text);
@@ -61,13 +82,7 @@ bool SlotIsPlayable(const Game& g, const SlotRecords& records) {
   for (int m = 1; m <= 3; ++m) {
     if (!MemberIsPlayable(records.party[m])) return false;
   }
-  for (int id : records.state.ChestItem) {
-    if (!InRange(id, 0, kItemCount - 1)) return false;
-  }
-  for (int id : records.state.InvId) {
-    if (!InRange(id, 0, kItemCount - 1)) return false;
-  }
-  return true;
+  return StateIsPlayable(records.state);
 }
 
 void ShowSaveSlots(Game& g, SlotMarkers& markers) {
@@ -100,10 +115,14 @@ void ShowSaveSlots(Game& g, SlotMarkers& markers) {
 
 int ChooseSaveSlot(Game& g) {
   switch (CursorMenu(g, 9, 6, 0, 9, 5, kMenuPlain, 113)) {
-    case 1: return 1;
-    case 6: return 2;
-    case 11: return 3;
-    default: return 0;
+    case 1:
+      return 1;
+    case 6:
+      return 2;
+    case 11:
+      return 3;
+    default:
+      return 0;
   }
 }
 

@@ -14,13 +14,14 @@ namespace {
 // the clock without ever sleeping still comes to an end.
 constexpr double kClockReadCost = 0.001;
 constexpr long kMaxRepeat = 1000000;
+constexpr std::size_t kMaxScriptKeys = 10000000;  // keeps a mistyped script from eating memory
 constexpr const char* kIdle = "idle";
 
 std::string KeyOfToken(std::string_view token) {
   static const std::map<std::string_view, std::string> kNamed{
-      {"up", kKeyUp},         {"down", kKeyDown},   {"left", kKeyLeft},
-      {"right", kKeyRight},   {"esc", kKeyEscape},  {"enter", kKeyEnter},
-      {"space", " "},         {"bksp", kKeyBackspace}, {"tab", kKeyTab},
+      {"up", kKeyUp},       {"down", kKeyDown},      {"left", kKeyLeft},
+      {"right", kKeyRight}, {"esc", kKeyEscape},     {"enter", kKeyEnter},
+      {"space", " "},       {"bksp", kKeyBackspace}, {"tab", kKeyTab},
   };
   if (auto named = kNamed.find(token); named != kNamed.end()) return named->second;
   if (token.size() == 1) return std::string(token);
@@ -52,6 +53,10 @@ std::vector<std::string> ParseKeyScript(std::string_view script) {
     if (start == at) break;
     auto [token, count] = SplitRepeat(script.substr(start, at - start));
     std::string key = token == kIdle ? std::string() : KeyOfToken(token);
+    if (keys.size() + static_cast<std::size_t>(count) > kMaxScriptKeys) {
+      throw std::invalid_argument("the script holds more than " + std::to_string(kMaxScriptKeys) +
+                                  " keys");
+    }
     keys.insert(keys.end(), static_cast<std::size_t>(count), key);
   }
   return keys;
