@@ -149,7 +149,9 @@ TEST(SayLeaving, PrintsTheFiveLinesInTheColourInForce) {
   for (int y = 14 * 8; y < 19 * 8; ++y) {
     for (int x = 8 * 8; x < 24 * 8; ++x) {
       int colour = g.display.GetPixel(x, y);
-      if (colour != 0) EXPECT_EQ(colour, 77) << x << ", " << y;
+      if (colour != 0) {
+        EXPECT_EQ(colour, 77) << x << ", " << y;
+      }
       inked += colour != 0;
     }
   }
