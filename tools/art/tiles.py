@@ -479,30 +479,32 @@ def CaveRock():
 
 
 def Marsh():
-    """Boggy ground: dark pools between reeds and thorny clumps."""
-    tile = Tile(Dark(13))
-    Scatter(tile, 50, 0.15, Dark(14, 1))
-    Scatter(tile, 51, 0.08, Dark(12))
-    for cx, cy, rx, ry in ((4.5, 5.5, 3.5, 1.8), (12.5, 13.0, 3.8, 1.9)):
+    """Boggy thicket: black pools among reeds and thorny clumps."""
+    tile = Tile(Dark(14))
+    Scatter(tile, 50, 0.18, Dark(13))
+    Scatter(tile, 51, 0.06, Dark(14, 1))
+    for cx, cy, rx, ry in ((5.0, 4.5, 3.6, 2.0), (12.0, 12.5, 4.0, 2.1)):
         pool = Mask(lambda m: m.Ellipse(cx, cy, rx, ry, 1))
         for y in range(SIZE):
             for x in range(SIZE):
                 if pool.pixels[y][x]:
-                    top = not pool.Get(x, y - 1)
-                    tile.Set(x, y, Dark(12, 2) if top else Dark(20, 1))
-        tile.Set(int(cx) - 1, int(cy), Medium(20, 2))  # glint
-        tile.Set(int(cx), int(cy), Medium(20, 2))
-    # Reeds with brown heads.
-    for x, y, h in ((10, 6, 4), (12, 7, 5), (14, 6, 3), (2, 14, 4), (4, 15, 3), (7, 12, 3)):
-        for i in range(h):
-            tile.Set(x, y - i, Medium(13) if i else Dark(14))
-        tile.Set(x, y - h, WOOD)
-        tile.Set(x, y - h - 1, WOOD_DARK)
+                    rim = not pool.Get(x, y - 1) or not pool.Get(x - 1, y)
+                    tile.Set(x, y, Dark(12, 1) if rim else Dark(21))
+        tile.Set(int(cx), int(cy + 1), Medium(21, 2))  # a glint of sky
+        tile.Set(int(cx) + 1, int(cy + 1), Medium(21, 2))
+        tile.Set(int(cx) - 1, int(cy), Dark(21, 2))
+    # Tufts of reeds with brown heads.
+    for x, y in ((11, 6), (2, 14), (15, 16)):
+        for dx, height in ((0, 4), (1, 5), (2, 3)):
+            for i in range(height):
+                tile.Set(x + dx, y - i, Medium(13) if dx != 1 or i else Dark(15))
+            tile.Set(x + dx, y - height, WOOD)
     # Thorny bushes.
-    for cx, cy in ((13.5, 2.5), (7.5, 9.0), (1.5, 9.5)):
-        bush = Mask(lambda m: m.Ellipse(cx, cy, 2.3, 1.7, 1))
+    for cx, cy in ((13.5, 2.0), (7.5, 9.5), (1.5, 8.5)):
+        bush = Mask(lambda m: m.Ellipse(cx, cy, 2.4, 1.8, 1))
         Outlined(tile, bush)
-        ShadeMask(tile, bush, [Dark(16), Dark(14), Medium(14, 1)], round_=(cx, cy, 2.3))
+        ShadeMask(tile, bush, [Dark(16), Medium(16), Medium(14, 1)], round_=(cx, cy, 2.4))
+        tile.Set(int(cx), int(cy), Dark(16))
     return tile
 
 
@@ -512,16 +514,17 @@ def Fence():
     tile = Road()
     tile.wrap = False
     for y0 in (5, 10):
-        tile.Rect(0, y0 + 3, 16, y0 + 3, Grey(6))  # the rail's shadow
-        tile.Rect(0, y0 - 1, 16, y0 + 2, BLACK)
+        tile.Rect(0, y0 + 2, 16, y0 + 2, Grey(9))  # the rail's shadow
+        tile.Rect(0, y0 - 1, 16, y0 + 1, BLACK)
         tile.Rect(0, y0, 16, y0, WOOD_LIGHT)
-        tile.Rect(0, y0 + 1, 16, y0 + 1, WOOD)
     for x in (3, 12):
-        tile.Rect(x + 3, 3, x + 3, 15, Grey(6))
-        tile.Rect(x - 1, 1, x + 2, 15, BLACK)
-        tile.Rect(x, 2, x, 14, WOOD_LIGHT)
-        tile.Rect(x + 1, 2, x + 1, 14, WOOD)
+        tile.Rect(x + 2, 4, x + 2, 15, Grey(9))
+        tile.Rect(x - 1, 2, x + 1, 15, BLACK)
+        tile.Set(x, 1, BLACK)
+        tile.Rect(x, 2, x, 14, WOOD)
         tile.Set(x, 2, WOOD_SHINE)
+        tile.Set(x, 5, WOOD_LIGHT)
+        tile.Set(x, 10, WOOD_LIGHT)
     return tile
 
 
@@ -606,21 +609,26 @@ def CaveMouth():
 
 
 def StairsDown():
+    """A stair sinking into the floor: each step narrower, lower and darker
+    until the last vanishes into black."""
     tile = CaveFloor()
     tile.wrap = False
     tile.Rect(1, 1, 15, 15, BLACK)
-    tile.Rect(2, 2, 14, 2, STONE_SHINE)
-    tile.Rect(2, 2, 2, 14, STONE_LIGHT)
-    tile.Rect(14, 3, 14, 14, STONE_DARK)
-    tile.Rect(3, 14, 14, 14, STONE_DARK)
-    # Each step lower and darker, down into the black.
-    treads = [(3, Grey(10), Grey(7)), (6, Grey(8), Grey(5)), (9, Grey(5), Grey(3))]
-    for y, tread, riser in treads:
-        tile.Rect(3, y, 13, y, tread)
-        tile.Rect(3, y + 1, 13, y + 1, riser)
-    tile.Rect(3, 12, 13, 13, BLACK)
-    tile.Rect(16, 1, 16, 16, FLOOR_DARK)
-    tile.Rect(1, 16, 16, 16, FLOOR_DARK)
+    tile.Rect(2, 2, 14, 14, Grey(2))
+    for k in range(4):
+        y = 2 + 3 * k
+        x0, x1 = 2 + k, 14 - k
+        tread = [Grey(12), Grey(9), Grey(6), Grey(4)][k]
+        riser = [Grey(8), Grey(5), Grey(3), Grey(2)][k]
+        tile.Rect(x0, y, x1, y + 1, tread)
+        tile.Rect(x0, y, x0, y + 1, Grey(13) if k == 0 else tread)
+        tile.Rect(x0, y + 2, x1, y + 2, riser)
+    tile.Rect(6, 14, 10, 14, BLACK)
+    # The rim of the hole, lit on the top and left.
+    tile.Rect(1, 0, 15, 0, STONE_SHINE)
+    tile.Rect(0, 0, 0, 15, STONE_LIGHT)
+    tile.Rect(16, 1, 16, 16, STONE_DARK)
+    tile.Rect(1, 16, 16, 16, STONE_DARK)
     return tile
 
 
