@@ -1,5 +1,7 @@
 #include "shell/exploration.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "battle/battle.h"
@@ -55,24 +57,30 @@ void NewCountdown(Game& g, int least) {
   g.state.EncounterCountdown = static_cast<std::int16_t>(g.chance.Whole(least, 43));
 }
 
+struct Arrow {
+  const std::string& key;
+  int dx, dy;
+  std::int16_t facing;
+};
+
+const std::array<Arrow, 4> kArrows{{{kKeyUp, 0, -1, kFacingUp},
+                                    {kKeyDown, 0, 1, kFacingDown},
+                                    {kKeyLeft, -1, 0, kFacingLeft},
+                                    {kKeyRight, 1, 0, kFacingRight}}};
+
 // Arrow keys move half a tile and turn the walker; outside the safe areas every step counts,
 // even one that is taken back later.
 void TakeStep(Game& g, Pass& pass) {
   PositionBlock& p = g.pos;
-  const std::string& key = pass.key;
-  if (key == kKeyUp)
-    p.Y = static_cast<std::int16_t>(p.Y - 1), p.Facing = kFacingUp;
-  else if (key == kKeyDown)
-    p.Y = static_cast<std::int16_t>(p.Y + 1), p.Facing = kFacingDown;
-  else if (key == kKeyLeft)
-    p.X = static_cast<std::int16_t>(p.X - 1), p.Facing = kFacingLeft;
-  else if (key == kKeyRight)
-    p.X = static_cast<std::int16_t>(p.X + 1), p.Facing = kFacingRight;
-  else
-    return;
-  if (p.Area < kFirstSafeArea) {
-    --g.state.EncounterCountdown;
-    pass.counted = true;
+  for (const Arrow& arrow : kArrows) {
+    if (pass.key != arrow.key) continue;
+    p.X = static_cast<std::int16_t>(p.X + arrow.dx);
+    p.Y = static_cast<std::int16_t>(p.Y + arrow.dy);
+    p.Facing = arrow.facing;
+    if (p.Area < kFirstSafeArea) {
+      --g.state.EncounterCountdown;
+      pass.counted = true;
+    }
   }
 }
 
