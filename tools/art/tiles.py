@@ -193,10 +193,35 @@ def Cobbles(base, light, shade, mortar, seed, heights=(4, 4, 4, 5), widths=((5, 
     return tile
 
 
+ROAD_SEEDS = [(2, 2), (8, 1), (13, 3), (5, 6), (11, 8), (16, 8), (2, 10), (7, 12), (13, 13),
+              (4, 15), (10, 16), (16, 15)]
+
+
 def Road():
-    """Flat, pale flagstones: lower in contrast than a wall, so it reads as
-    ground to walk on."""
-    return Cobbles(Grey(11), Grey(12), Grey(10), Medium(10, 2), 9)
+    """Rounded cobbles, pale and flat, set in warm joints: low in contrast
+    and irregular, so it reads as ground to walk on and not as a wall. The
+    cobbles wrap at the edges, so roads and squares show no seam."""
+    tile = Tile(Medium(10, 2))
+    for y in range(SIZE):
+        for x in range(SIZE):
+            found = []
+            for sx, sy in ROAD_SEEDS:
+                dx = (x - sx + SIZE // 2) % SIZE - SIZE // 2
+                dy = (y - sy + SIZE // 2) % SIZE - SIZE // 2
+                found.append((dx * dx + dy * dy, dx, dy))
+            found.sort()
+            (d0, dx, dy), (d1, _, _) = found[0], found[1]
+            edge = d1 - d0
+            if edge <= 3:
+                continue  # the joint
+            if edge <= 9:
+                colour = Grey(13) if dx + dy < 0 else Grey(9)
+            else:
+                colour = Grey(11)
+            if colour == Grey(11) and Hash(x, y, 9) < 0.1:
+                colour = Grey(10)
+            tile.Set(x, y, colour)
+    return tile
 
 
 def CaveFloor():
@@ -771,9 +796,11 @@ def AllImages(images):
     return every
 
 
+# One character per colour in the grid file: never '#', which starts a
+# comment, nor a blank or a quote.
 LEGEND_CHARS = (
-    ".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-    "+-*/=<>?!@$%&()[]{}^~;:,'`|_"
+    ".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    "+-*/=<>?!@$%&()[]{}^~;:,|_0123456789"
 )
 
 IMAGE_NAMES = {
