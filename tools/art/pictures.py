@@ -196,6 +196,10 @@ def Lettering(canvas, text, face, scale, x, y, fill, outline=BLACK, shadow=None,
     """Puts text with a black rim (and a drop shadow) onto the picture.
     fill(row, x, y) picks the colour of a dot from its row in the glyph."""
     dots, width, height = lettering.TextMask(text, face, scale, spacing)
+    reach = max(py for _, py in dots) + thickness + (shadow[2] + thickness if shadow else 0)
+    if y + reach >= HEIGHT - TEXT_FREE_ROWS:
+        raise ValueError("%r reaches row %d; rows from %d on carry no text" %
+                         (text, y + reach, HEIGHT - TEXT_FREE_ROWS))
     if shadow is not None:
         colour, dx, dy = shadow
         for px, py in dots:
@@ -479,7 +483,7 @@ def Names():
     """Picture 5: the three heroes by name under the stars."""
     pic = Picture()
     NightSky(pic, 0, HEIGHT - 1, 5, stars=150)
-    Moon(pic, 292, 66, 8)
+    Moon(pic, 28, 26, 8)
     FillBelow(pic, Ridge(138, [(6, 170, 1.0), (3, 41, 2.0)], 51), Dark(16, 1))
     FillBelow(pic, Ridge(150, [(4, 120, 0.2), (2, 33, 1.0)], 52), BLACK)
     Centred(pic, "HALFSTEP", lettering.BOLD, 2, 6, GoldFill, shadow=(Dark(8), 2, 2))
@@ -490,9 +494,9 @@ def Names():
              keep=lambda x, y, c: c != Grey(15))
         Upscaled(pic, figures.Walker(look, 0, 0), cx - 25, 38, 3)
         Lettering(pic, name, lettering.PLAIN, 2, cx - lettering.TextWidth(name, lettering.PLAIN, 2, 1) // 2,
-                  96, Plain(colour, Grey(15)))
-    Centred(pic, "Every journey begins", lettering.PLAIN, 2, 122, Plain(Bright(12, 2)))
-    Centred(pic, "with half a step.", lettering.PLAIN, 2, 140, Plain(Bright(12, 2)))
+                  94, Plain(colour, Grey(15)))
+    Centred(pic, "Every journey begins", lettering.PLAIN, 2, 118, Plain(Bright(12, 2)))
+    Centred(pic, "with half a step.", lettering.PLAIN, 2, 136, Plain(Bright(12, 2)))
     return pic
 
 
@@ -886,12 +890,6 @@ PICTURES = {
     8: lambda: FramedNight(8, (160, 36, 9, -5)), 9: FinalChest, 10: TheEnd, 11: lambda: FramedNight(11, None),
     12: WitchWood,
 }
-
-
-def CheckBottomRows(pic, number):
-    """Text dots (pure white and the lettering golds) must stay out of the
-    rows the game prints over; pictures put no lettering there."""
-    del pic, number  # the lettering is only ever placed above; see Lettering callers
 
 
 def WritePictures(directory, previews=None):
