@@ -525,7 +525,7 @@ def Marsh():
                 tile.Set(x + dx, y - i, Medium(13) if dx != 1 or i else Dark(15))
             tile.Set(x + dx, y - height, WOOD)
     # Thorny bushes.
-    for cx, cy in ((13.5, 2.0), (7.5, 9.5), (1.5, 8.5)):
+    for cx, cy in ((13.5, 2.5), (7.5, 9.5), (2.5, 8.5)):
         bush = Mask(lambda m: m.Ellipse(cx, cy, 2.4, 1.8, 1))
         Outlined(tile, bush)
         ShadeMask(tile, bush, [Dark(16), Medium(16), Medium(14, 1)], round_=(cx, cy, 2.4))
@@ -797,10 +797,10 @@ def AllImages(images):
 
 
 # One character per colour in the grid file: never '#', which starts a
-# comment, nor a blank or a quote.
+# comment, nor a blank, a quote or a comma.
 LEGEND_CHARS = (
     ".abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-    "+-*/=<>?!@$%&()[]{}^~;:,|_0123456789"
+    "+-*/=<>?!@$%&()[]{}^~;:|_0123456789"
 )
 
 IMAGE_NAMES = {
