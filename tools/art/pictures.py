@@ -351,14 +351,15 @@ def TitleDusk():
         if top < HEIGHT:
             pic.Set(x, top - 1, Dark(16, 2))
             pic.Set(x + 1, top - 2, Medium(9, 1))
-    # A lone tree down the slope and a path winding up to the crest.
+    # Firs on the far side of the hill and a path winding up to the crest.
     for y in range(118, HEIGHT):
         t = (y - 118) / 48.0
         cx = 70 - t * 50 + math.sin(t * 5) * 10
         for x in range(int(cx - 1 - t * 6), int(cx + 1 + t * 6) + 1):
             if pic.Get(x, y) == BLACK and Dither(x, y, 0.35 - t * 0.2):
                 pic.Set(x, y, Dark(10, 2))
-    RoundTree(pic, 168, int(hill[168]) + 2, 6, BLACK, rim=Medium(9, 1))
+    for tx, th in ((14, 40), (28, 30)):
+        Pine(pic, tx, int(hill[tx]) + 1, th, BLACK)
     for look, hx in ((37, 48), (29, 80), (45, 112)):
         top = int(min(hill[hx + 4:hx + 30]))
         DuskFigure(pic, figures.Walker(look, 6, 0), hx, top - 33, 2, Bright(9, 1))
