@@ -1,9 +1,9 @@
 #include "data/gamedata_dir.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 
 #include "data/data_error.h"
 
@@ -19,6 +19,16 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string Label(std::string_view gameName) { return "gamedata/" + LocalName(gameName); }
+
+// Only a regular file is data: a directory of the same name opens, but every read of it fails.
+std::ifstream OpenRegularFile(const std::filesystem::path& path, const std::string& label) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) throw DataError(label, "is missing");
+  if (!std::filesystem::is_regular_file(path, error)) throw DataError(label, "is not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw DataError(label, "cannot be read");
+  return in;
+}
 
 }  // namespace
 
@@ -41,9 +51,17 @@ std::filesystem::path GamedataDir::Resolve(std::string_view gameName) const {
 }
 
 std::vector<std::uint8_t> GamedataDir::ReadAll(std::string_view gameName) const {
-  std::ifstream in(Resolve(gameName), std::ios::binary);
-  if (!in) throw DataError(Label(gameName), "is missing or cannot be read");
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  std::filesystem::path path = Resolve(gameName);
+  std::ifstream in = OpenRegularFile(path, Label(gameName));
+  std::vector<std::uint8_t> bytes;
+  std::array<char, 65536> buffer;
+  // istream::read turns a failing read into a state; a stream iterator would throw instead.
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + in.gcount());
+  }
+  if (in.bad()) throw DataError(Label(gameName), "could not be read");
+  return bytes;
 }
 
 std::string GamedataDir::ReadText(std::string_view gameName) const {
@@ -53,10 +71,11 @@ std::string GamedataDir::ReadText(std::string_view gameName) const {
 
 std::vector<std::uint8_t> GamedataDir::ReadAt(std::string_view gameName, std::uint64_t offset,
                                               std::size_t size, const std::string& what) const {
-  std::ifstream in(Resolve(gameName), std::ios::binary);
-  if (!in) throw DataError(Label(gameName), "is missing or cannot be read");
-  in.seekg(0, std::ios::end);
-  auto length = static_cast<std::uint64_t>(in.tellg());
+  std::filesystem::path path = Resolve(gameName);
+  std::ifstream in = OpenRegularFile(path, Label(gameName));
+  std::error_code error;
+  auto length = static_cast<std::uint64_t>(std::filesystem::file_size(path, error));
+  if (error) throw DataError(Label(gameName), "could not be read");
   if (offset > length || length - offset < size) {
     throw DataError(Label(gameName), what + " lies beyond the end of the file (" +
                                          std::to_string(length) + " bytes)");
@@ -68,8 +87,7 @@ std::vector<std::uint8_t> GamedataDir::ReadAt(std::string_view gameName, std::ui
   return bytes;
 }
 
-std::vector<std::uint8_t> GamedataDir::ReadRecord(std::string_view gameName,
-                                                  std::size_t recordSize,
+std::vector<std::uint8_t> GamedataDir::ReadRecord(std::string_view gameName, std::size_t recordSize,
                                                   long recordNumber) const {
   if (recordNumber < 1) {
     throw DataError(Label(gameName), "record " + std::to_string(recordNumber) +

@@ -1,9 +1,9 @@
 #include "data/save_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -12,10 +12,27 @@ namespace halfstep {
 
 namespace {
 
-std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+// The whole of a regular file, or nothing when there is none or it cannot be read whole. Reads
+// go through istream::read, which reports a failing read (a directory, say) as a state rather
+// than an exception.
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  std::array<char, 4096> buffer;
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + in.gcount());
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// What the game reads: a file that is missing or unreadable holds no slots.
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+  return ReadRegularFile(path).value_or(std::vector<std::uint8_t>{});
 }
 
 // The old file's bytes for rewriting: none when there is no file yet, nothing at all when a file
@@ -25,12 +42,7 @@ std::optional<std::vector<std::uint8_t>> ReadOldFile(const std::filesystem::path
   bool exists = std::filesystem::exists(path, error);
   if (error) return std::nullopt;
   if (!exists) return std::vector<std::uint8_t>{};
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return ReadRegularFile(path);
 }
 
 bool WriteWholeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
