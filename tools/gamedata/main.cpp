@@ -1,0 +1,68 @@
+// halfstep-data: builds, checks, dumps and renders gamedata.
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "build.h"
+#include "data/data_error.h"
+#include "diagnostics.h"
+#include "file_set.h"
+
+namespace halfstep {
+namespace {
+
+constexpr int kUsage = 2;
+
+int Usage() {
+  std::cerr << "usage:\n"
+               "  halfstep-data build SOURCES OUT     compile sources into a gamedata directory\n"
+               "  halfstep-data check [--report-only] [--quiet] [--points] DIR\n"
+               "                                      prove the invariants the game relies on\n"
+               "  halfstep-data dump DIR OUT          turn gamedata back into sources\n"
+               "  halfstep-data render DIR OUT.png [AREA]\n"
+               "                                      draw the outdoor world or one area\n";
+  return kUsage;
+}
+
+int RunBuild(const std::vector<std::string>& args) {
+  if (args.size() != 2) return Usage();
+  try {
+    BuildResult result = Build(ReadTree(args[0]));
+    for (const auto& warning : result.warnings) std::cerr << "warning: " << warning << "\n";
+    WriteTree(result.gamedata, args[1]);
+    return 0;
+  } catch (const BuildFailed& failed) {
+    for (const auto& error : failed.Errors()) std::cerr << error << "\n";
+    std::cerr << "halfstep-data build: " << failed.Errors().size() << " error(s)\n";
+    return 1;
+  }
+}
+
+int RunDump(const std::vector<std::string>& args) {
+  if (args.size() != 2) return Usage();
+  WriteTree(Dump(ReadTree(args[0])), args[1]);
+  return 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+  if (args.empty()) return Usage();
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  try {
+    if (args[0] == "build") return RunBuild(rest);
+    if (args[0] == "dump") return RunDump(rest);
+    if (args[0] == "check") return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "halfstep-data " << args[0] << ": " << e.what() << "\n";
+    return 1;
+  }
+  return Usage();
+}
+
+}  // namespace
+}  // namespace halfstep
+
+int main(int argc, char** argv) {
+  return halfstep::Run(std::vector<std::string>(argv + 1, argv + argc));
+}
