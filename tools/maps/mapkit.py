@@ -122,7 +122,8 @@ def read_all_areas():
 
 
 def read_outdoor():
-    rows = [r for r in (MAPS / "outdoor.txt").read_text().splitlines() if r and not r.startswith(";")]
+    rows = [r for r in (MAPS / "outdoor.txt").read_text().splitlines() if len(r) == 144 and " " not in r]
+    assert len(rows) == 88, "outdoor.txt must hold 88 rows of 144 cells"
     return rows
 
 
