@@ -184,6 +184,15 @@ def scatter_reefs(grid):
                 grid[y][x] = "%"
 
 
+def adorn(grid, cls, x, y, pattern):
+    """Lays a small decoration over plain ground, leaving every other cell as it is."""
+    for j, row in enumerate(pattern):
+        for i, ch in enumerate(row):
+            gx, gy = x + i, y + j
+            if ch != "?" and grid[gy][gx] in ".sT" and cls[gy][gx] != HARD:
+                grid[gy][gx] = ch
+
+
 def stamp(grid, locked, x, y, pattern):
     """pattern: rows of characters centred on (x, y); '?' keeps the cell."""
     h, w = len(pattern), len(pattern[0])
@@ -198,19 +207,60 @@ def stamp(grid, locked, x, y, pattern):
             locked.add((gx, gy))
 
 
-def lay_road(grid, locked, points):
-    """Draws a road through the waypoints, each leg first along x and then along y."""
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        path = [(x, y0) for x in range(x0, x1, 1 if x1 > x0 else -1)]
-        path += [(x1, y) for y in range(y0, y1, 1 if y1 > y0 else -1)]
-        path.append((x1, y1))
-        for x, y in path:
-            if (x, y) in locked:
+# What a road pays to cross a cell: it keeps to open ground and bends around woods and hills.
+ROAD_COST = {",": 0.5, ":": 1.0, ".": 1.0, "s": 1.3, "&": 4.0, "T": 5.0, "^": 9.0}
+
+
+def lay_road(grid, locked, cls, points):
+    """Draws a road through the waypoints along the cheapest way between each pair. Roads never
+    touch the sea (its shore becomes shoal), never cross water or an unbroken wall, and pass
+    placed cells only where they can be walked."""
+    sea = ocean_cells(grid)
+    wiggle = Noise(SEED + 4, 1.7)
+
+    def cost(x, y):
+        ch = grid[y][x]
+        if (x, y) in locked:
+            return 0.5 if mapkit.walkable(ch) else None
+        if ch not in ROAD_COST or cls[y][x] == HARD:
+            return None
+        if any(n in sea for n in neighbours4(x, y)):
+            return None
+        return ROAD_COST[ch] + wiggle(x, y)
+
+    for start, goal in zip(points, points[1:]):
+        for x, y in cheapest_path(start, goal, cost):
+            if (x, y) not in locked:
+                grid[y][x] = ","
+                locked.add((x, y))
+
+
+def cheapest_path(start, goal, cost):
+    import heapq
+
+    best = {start: 0.0}
+    came = {}
+    queue = [(0.0, start)]
+    while queue:
+        d, here = heapq.heappop(queue)
+        if here == goal:
+            path = [here]
+            while here in came:
+                here = came[here]
+                path.append(here)
+            return path[::-1]
+        if d > best[here]:
+            continue
+        for n in neighbours4(*here):
+            step = cost(*n) if n != goal else 0.5
+            if step is None:
                 continue
-            if grid[y][x] == "~":
-                raise ValueError(f"road through water at {mapkit.to_local(x, y)}")
-            grid[y][x] = ","
-            locked.add((x, y))
+            nd = d + step
+            if nd < best.get(n, float("inf")):
+                best[n] = nd
+                came[n] = here
+                heapq.heappush(queue, (nd, n))
+    raise ValueError(f"no way for a road from {mapkit.to_local(*start)} to {mapkit.to_local(*goal)}")
 
 
 def fence_sea(grid, locked):
@@ -291,12 +341,22 @@ def build():
     cls = tidy(roughen(scale_up(read_macro())))
     grid = dress(cls)
     scatter_reefs(grid)
+    for d in places.DECOR:
+        x, y = mapkit.to_global(d.area, d.col, d.row)
+        adorn(grid, cls, x, y, d.pattern)
     locked = set()
     for p in places.OUTDOOR_STAMPS:
         x, y = mapkit.to_global(p.area, p.col, p.row)
         stamp(grid, locked, x, y, p.pattern)
+    for area, col, row, pattern in places.ISLETS:
+        x, y = mapkit.to_global(area, col, row)
+        for j, line in enumerate(pattern):
+            for i, ch in enumerate(line):
+                if ch != "?":
+                    grid[y + j][x + i] = ch
+                    locked.add((x + i, y + j))
     for road in places.ROADS:
-        lay_road(grid, locked, [mapkit.to_global(*pt) for pt in road])
+        lay_road(grid, locked, cls, [mapkit.to_global(*pt) for pt in road])
     for _ in range(8):
         if not (fence_sea(grid, locked) | match_seams(grid, locked)):
             break

@@ -44,6 +44,74 @@ def anchor(pattern):
     raise ValueError("pattern without an anchor")
 
 
+# Small touches that make a screen its own: fields, orchards, farmsteads, stones and ruins.
+# Their top left corner is given; they only cover plain grass and sand.
+FIELD = ["=====",
+         "=...=",
+         "=....",
+         "=====" ]
+FIELD_WIDE = ["========",
+              "=......=",
+              "=.......",
+              "=......=",
+              "========"]
+ORCHARD = ["T.T.T",
+           ".....",
+           "T.T.T"]
+FARMSTEAD = ["HH.HH",
+             "HH.HH",
+             "....."]
+STONES = [".#.#.",
+          "#...#",
+          ".#.#."]
+RUIN = ["##.##",
+        "#...#",
+        ".....",
+        "#...#",
+        "##.##"]
+POND = [".~~.",
+        "~~~~",
+        ".~~."]
+WALL_RUN = ["#.####.#"]
+# Islets for the open sea, each with a landing on its shore; top left corner given.
+ISLE_PINES = ["?%%%%%?",
+              "%%.T.%%",
+              "%.TT..:",
+              "%%...%%",
+              "?%%%%%?"]
+ISLE_SAND = ["?%%%%?",
+             "%%ss%%",
+             "%sss.%",
+             "%%s.%%",
+             "?%%:%?"]
+ISLE_RUIN = ["?%%%%%%?",
+             "%%^^.#%%",
+             ":...#..%",
+             "%%.^..%%",
+             "?%%%%%%?"]
+ISLE_TOWER = ["?%%%%?",
+              "%%##%%",
+              "%#..#%",
+              ":....%",
+              "?%%%%?"]
+Decor = collections.namedtuple("Decor", "area col row pattern")
+DECOR = [
+    Decor(47, 11, 7, FIELD_WIDE), Decor(47, 1, 7, FIELD), Decor(48, 11, 1, ORCHARD),
+    Decor(55, 10, 1, FIELD), Decor(55, 12, 6, FARMSTEAD), Decor(56, 3, 2, FIELD_WIDE),
+    Decor(56, 6, 7, POND), Decor(39, 13, 2, FARMSTEAD), Decor(38, 2, 1, FIELD),
+    Decor(38, 12, 8, STONES), Decor(40, 11, 6, STONES), Decor(46, 13, 7, FARMSTEAD),
+    Decor(30, 4, 5, RUIN), Decor(25, 3, 6, STONES), Decor(33, 11, 2, RUIN),
+    Decor(34, 2, 6, FIELD), Decor(35, 8, 2, FARMSTEAD), Decor(41, 12, 2, STONES),
+    Decor(42, 3, 2, ORCHARD), Decor(43, 8, 2, WALL_RUN), Decor(49, 10, 3, RUIN),
+    Decor(50, 12, 2, STONES), Decor(51, 9, 6, RUIN), Decor(2, 9, 4, RUIN),
+    Decor(4, 10, 5, STONES), Decor(9, 13, 1, FARMSTEAD), Decor(10, 3, 3, FIELD),
+    Decor(14, 2, 6, STONES), Decor(18, 3, 2, RUIN), Decor(21, 10, 2, FARMSTEAD),
+    Decor(22, 12, 1, FIELD), Decor(11, 10, 5, STONES), Decor(12, 2, 2, RUIN),
+    Decor(19, 12, 5, STONES), Decor(20, 4, 3, RUIN), Decor(31, 10, 6, ORCHARD),
+    Decor(32, 12, 6, FIELD), Decor(58, 4, 2, FARMSTEAD), Decor(62, 9, 5, RUIN),
+    Decor(6, 5, 6, FARMSTEAD), Decor(26, 12, 6, ORCHARD), Decor(13, 3, 2, POND),
+]
+
 # Outdoor entrances: name, area, col, row, the inner area it leads to.
 Entrance = collections.namedtuple("Entrance", "name area col row inner pattern")
 ENTRANCES = [
@@ -80,6 +148,11 @@ BOAT = (46, 2, 6)
 
 OUTDOOR_STAMPS = [Stamp(e.area, e.col, e.row, e.pattern) for e in ENTRANCES]
 OUTDOOR_STAMPS += [Stamp(*EYRIE, LANDING)]
+ISLETS = [
+    (64, 6, 3, ISLE_PINES), (29, 9, 4, ISLE_SAND), (24, 8, 3, ISLE_RUIN), (16, 10, 4, ISLE_TOWER),
+    (8, 5, 4, ISLE_SAND), (57, 8, 3, ISLE_RUIN), (59, 10, 2, ISLE_PINES), (63, 8, 4, ISLE_TOWER),
+    (44, 8, 4, ISLE_PINES), (7, 9, 3, ISLE_RUIN), (61, 10, 5, ISLE_SAND),
+]
 OUTDOOR_STAMPS += [
     Stamp(46, 3, 6, PIER_W),     # Gullhaven's west pier, where the lady's boat is moored
     Stamp(30, 8, 2, DOCK_N),     # Marrowgate's landing stage on the Narrows
