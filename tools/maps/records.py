@@ -110,7 +110,7 @@ PEOPLE = {
                    "at Gullhaven."],
     (135, 4, 5): ["Man: Marrowgate", "lies west of us.", "Rich folk shop", "behind its wall."],
     (135, 13, 5): ["Lady: A witch", "moved into the", "fen south of", "Gullhaven. Ugh."],
-    (135, 13, 8): ["Guard: Rest at", "the inn before", "you go roaming."],
+    (135, 13, 8): ["Guard: Old tales", "say the Sun", "Shard opens the", "sealed gate of", "the Kingsbarrow."],
     (136, 15, 4): ["Lady: Only the", "finest wares in", "the Inner Market"],
     (136, 2, 5): ["Man: They say a", "Monster Coin", "opens the secret", "toll booth."],
     (136, 5, 5): ["Lady: Smugglers", "once hid a coin", "in a sea cave of", "Westreach."],
