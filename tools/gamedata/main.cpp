@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "build.h"
+#include "check.h"
 #include "data/data_error.h"
 #include "diagnostics.h"
 #include "file_set.h"
@@ -46,13 +47,69 @@ int RunDump(const std::vector<std::string>& args) {
   return 0;
 }
 
+struct CheckOptions {
+  bool reportOnly = false;
+  bool quiet = false;
+  bool points = false;
+  std::string dir;
+};
+
+bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions& options) {
+  for (const auto& arg : args) {
+    if (arg == "--report-only") {
+      options.reportOnly = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else if (arg == "--points") {
+      options.points = true;
+    } else if (arg.starts_with("--") || !options.dir.empty()) {
+      return false;
+    } else {
+      options.dir = arg;
+    }
+  }
+  return !options.dir.empty();
+}
+
+// "chests 24 of 25 reached, people ..." by the kind of each point.
+void PrintReachSummary(const Reach& reach) {
+  std::size_t reached = 0;
+  for (const auto& point : reach.points) reached += point.reached ? 1 : 0;
+  std::cout << "story points reached: " << reached << " of " << reach.points.size()
+            << "; areas reached: " << reach.areas.size() << "\n";
+}
+
+int RunCheck(const std::vector<std::string>& args) {
+  CheckOptions options;
+  if (!ParseCheckOptions(args, options)) return Usage();
+  CheckResult result = CheckGamedata(ReadTree(options.dir));
+  for (const auto& v : result.violations.All()) std::cout << v.Text() << "\n";
+  if (options.points) {
+    for (const auto& point : result.reach.points) {
+      std::cout << (point.reached ? "reached      " : "not reached  ") << point.file << ": "
+                << (point.area
+                        ? "area " + std::to_string(point.area) + (point.where.empty() ? "" : ", ")
+                        : "")
+                << point.where << (point.area || !point.where.empty() ? ": " : "") << point.what
+                << "\n";
+    }
+  }
+  if (!options.quiet) {
+    PrintReachSummary(result.reach);
+    std::cout << result.violations.Count() << " violation(s)"
+              << (options.reportOnly && result.violations.Count() ? " (reported only)" : "")
+              << "\n";
+  }
+  return result.violations.Count() == 0 || options.reportOnly ? 0 : 1;
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage();
   std::vector<std::string> rest(args.begin() + 1, args.end());
   try {
     if (args[0] == "build") return RunBuild(rest);
     if (args[0] == "dump") return RunDump(rest);
-    if (args[0] == "check") return 0;
+    if (args[0] == "check") return RunCheck(rest);
   } catch (const std::exception& e) {
     std::cerr << "halfstep-data " << args[0] << ": " << e.what() << "\n";
     return 1;

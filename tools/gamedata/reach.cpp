@@ -1,0 +1,352 @@
+#include "reach.h"
+
+#include <deque>
+#include <map>
+
+#include "data/rounding.h"
+#include "world_rules.h"
+
+namespace halfstep {
+
+namespace {
+
+constexpr int kPositions = (kMaxX + 1) * (kMaxY + 1);
+constexpr Pos kSteps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+
+struct Node {
+  int area;
+  Pos p;
+};
+
+// The story points, found by kind and place.
+class PointBook {
+ public:
+  int Add(StoryPoint point) {
+    points_.push_back(std::move(point));
+    return static_cast<int>(points_.size()) - 1;
+  }
+  void AddCell(char kind, int area, int col, int row, StoryPoint point) {
+    cells_[{kind, area, col, row}] = Add(std::move(point));
+  }
+  void ReachCell(char kind, int area, Pos p) {
+    auto it = cells_.find({kind, area, CellOf(p.x), CellOf(p.y)});
+    if (it != cells_.end()) points_[static_cast<std::size_t>(it->second)].reached = true;
+  }
+  void Reach(int index) {
+    if (index >= 0) points_[static_cast<std::size_t>(index)].reached = true;
+  }
+  std::vector<StoryPoint> Take() { return std::move(points_); }
+
+ private:
+  std::vector<StoryPoint> points_;
+  std::map<std::tuple<char, int, int, int>, int> cells_;
+};
+
+class Explorer {
+ public:
+  Explorer(const GameView& view, Violations& violations)
+      : view_(view),
+        violations_(violations),
+        town_(view.town ? &*view.town : nullptr),
+        talk_(view.talk ? &*view.talk : nullptr),
+        boxes_(view.boxes ? &*view.boxes : nullptr),
+        foot_(static_cast<std::size_t>(view.AreaCount()) * kPositions, 0),
+        boat_(foot_.size(), 0) {}
+
+  Reach Run();
+
+ private:
+  int Index(int area, Pos p) const { return (area - 1) * kPositions + p.y * (kMaxX + 1) + p.x; }
+  int Tile(int area, Pos p) const { return TileAt(view_, area, p, scene_); }
+  void Gain(bool& capability) {
+    if (!capability) changed_ = true;
+    capability = true;
+  }
+
+  void FindPoints();
+  void VisitFoot(int area, Pos p);
+  void VisitBoat(int area, Pos p);
+  void ExpandFoot(const Node& n);
+  void ExpandBoat(const Node& n);
+  void Step(int area, Pos from, Pos step);
+  bool FollowTransition(int& area, Pos& p, Pos& drawn);
+  void Entered(int area, Pos& p, Pos& drawn);
+  void OpenChest(int area, Pos p);
+  void Talk(int area, Pos p);
+  void EnterBuilding(int area, Pos& p);
+  void Battle(int area, Pos p);
+  void BoardRoc();
+  void Drain();
+
+  const GameView& view_;
+  Violations& violations_;
+  Lookup<TownRecord> town_;
+  Lookup<TalkRecord> talk_;
+  Lookup<ChestBoxRecord> boxes_;
+  std::vector<std::uint8_t> foot_, boat_;
+  std::deque<Node> footQueue_, boatQueue_;
+  Reach reach_;
+  PointBook book_;
+  int innPoint_ = -1, trainerPoint_ = -1, tollPoint_ = -1, passPoint_ = -1, scenePoint_ = -1,
+      crownPoint_ = -1;
+  std::set<std::pair<int, Pos>> boatSpots_;
+  bool changed_ = false;
+  bool coin_ = false, shard_ = false, flag2_ = false, flag3_ = false, boatPlaced_ = false,
+       roc_ = false, rocBoarded_ = false, scene_ = false;
+};
+
+std::string DoorWhat(const TownRecord* r, int area, Pos p) {
+  if (!r) return "a door";
+  if (r->V3 == 0) return "the door of an inn";
+  if (area == kBazaarArea) return "a door of store 18";
+  if (area == kTrainerArea) return "a door of the trainer";
+  if (area == kTollArea && p.x > 28 && p.y > 10) return "the door of the toll booth";
+  return "the door of store " + std::to_string(r->V2);
+}
+
+void Explorer::FindPoints() {
+  for (int area = 1; area <= view_.AreaCount(); ++area) {
+    const MapRecord& map = view_.Map(area);
+    for (int row = 0; row < MapRecord::kVisibleRows; ++row) {
+      for (int col = 0; col < MapRecord::kVisibleColumns; ++col) {
+        int t = map.Cell(col, row);
+        Pos centre{2 * col, 2 * row};
+        std::string where = CellText(col, row);
+        if (t == kChestTile) {
+          const ChestBoxRecord* box = boxes_.Find(area, centre);
+          std::string what = "a chest";
+          if (box) {
+            int k = RoundToInt16(box->Chest);
+            what =
+                "chest " + std::to_string(k) + " (item " + std::to_string(view_.ChestItem(k)) + ")";
+          }
+          book_.AddCell('c', area, col, row, {"zmap.map", area, where, what});
+        } else if (IsPersonTile(t)) {
+          const TalkRecord* talk = talk_.Find(area, centre);
+          std::string what =
+              talk ? "a person (text " + std::to_string(talk->Start) + ")" : "a person";
+          book_.AddCell('p', area, col, row, {"zmap.map", area, where, what});
+        } else if (t == kDoorTile) {
+          book_.AddCell(
+              'd', area, col, row,
+              {"zmap.map", area, where, DoorWhat(town_.Find(area, centre), area, centre)});
+        }
+      }
+    }
+  }
+  innPoint_ = book_.Add({"townchek.dat", 0, "", "an inn"});
+  trainerPoint_ = book_.Add({"townchek.dat", kTrainerArea, "", "the trainer"});
+  tollPoint_ = book_.Add({"townchek.dat", kTollArea, "", "the toll booth"});
+  passPoint_ = book_.Add({"townchek.dat", kTollArea, PositionText({kTollPassX, kTollPassY + 1}),
+                          "the far side of the toll booth"});
+  scenePoint_ = book_.Add({"zmap.map", kSceneArea, "", "the scene of the opened way"});
+  crownPoint_ = book_.Add({"tdata.dat", 0, "", "the chest of item 73"});
+}
+
+void Explorer::VisitFoot(int area, Pos p) {
+  if (!view_.HasArea(area) || !OnScreen(p)) return;
+  auto& seen = foot_[static_cast<std::size_t>(Index(area, p))];
+  if (seen) return;
+  seen = 1;
+  reach_.areas.insert(area);
+  if (area < kFirstSafeArea) Battle(area, p);
+  footQueue_.push_back({area, p});
+}
+
+void Explorer::VisitBoat(int area, Pos p) {
+  if (!view_.HasArea(area) || !OnScreen(p)) return;
+  auto& seen = boat_[static_cast<std::size_t>(Index(area, p))];
+  if (seen) return;
+  seen = 1;
+  reach_.areas.insert(area);
+  Battle(area, p);
+  boatQueue_.push_back({area, p});
+}
+
+void Explorer::Battle(int area, Pos p) {
+  reach_.battleAreas.insert(area);
+  if (Tile(area, p) == kDeepWater) reach_.deepWaterAreas.insert(area);
+}
+
+void Explorer::BoardRoc() {
+  Gain(rocBoarded_);
+  for (int area = 1; area <= kLastOutdoorArea && area <= view_.AreaCount(); ++area) {
+    for (int y = 0; y <= kMaxY; ++y) {
+      for (int x = 0; x <= kMaxX; ++x) {
+        if (Tile(area, {x, y}) == kLandingTile) VisitFoot(area, {x, y});
+      }
+    }
+  }
+}
+
+void Explorer::ExpandFoot(const Node& n) {
+  if (roc_ && !rocBoarded_ && n.area == kRocArea && n.p == Pos{kRocX, kRocY}) BoardRoc();
+  for (Pos d : kSteps) Step(n.area, n.p, d);
+}
+
+void Explorer::ExpandBoat(const Node& n) {
+  for (Pos d : kSteps) {
+    Pos p{n.p.x + d.x, n.p.y + d.y};
+    int t = Tile(n.area, p);
+    if (t == kLandingTile || t == kDockTile) {
+      if (boatSpots_.insert({n.area, n.p}).second) changed_ = true;
+      VisitFoot(n.area, p);
+    } else if (!OnScreen(p)) {
+      int area = CrossScreenEdge(n.area, p);
+      VisitBoat(area, p);
+    } else if (t != kShoal) {
+      VisitBoat(n.area, p);
+    }
+  }
+}
+
+void Explorer::Entered(int area, Pos& p, Pos& drawn) {
+  if (area == kRocTrigger) Gain(roc_);
+  if (area == kSceneArea && shard_ && !scene_) {
+    Gain(scene_);
+    reach_.sceneReached = true;
+    book_.Reach(scenePoint_);
+    p = drawn = Pos{kSceneEndX, kSceneEndY};
+  }
+}
+
+bool Explorer::FollowTransition(int& area, Pos& p, Pos& drawn) {
+  const TownRecord* r = town_.Find(area, p);
+  if (!r || !view_.HasArea(r->V1)) return false;
+  Pos to = Destination(*r, p);
+  drawn = Pos{r->V2 < kKeepCoordinate ? r->V2 : drawn.x, r->V3 < kKeepCoordinate ? r->V3 : drawn.y};
+  if (!OnScreen(to)) return false;
+  area = r->V1;
+  p = to;
+  Entered(area, p, drawn);
+  return true;
+}
+
+void Explorer::OpenChest(int area, Pos p) {
+  book_.ReachCell('c', area, p);
+  const ChestBoxRecord* box = boxes_.Find(area, p);
+  if (!box) return;
+  int item = view_.ChestItem(RoundToInt16(box->Chest));
+  if (item == kCoin) Gain(coin_);
+  if (item == kShard) Gain(shard_);
+  if (item == kCrown) book_.Reach(crownPoint_);
+}
+
+void Explorer::Talk(int area, Pos p) {
+  book_.ReachCell('p', area, p);
+  const TalkRecord* r = talk_.Find(area, p);
+  if (!r) return;
+  if (r->Start == kLadyText) {
+    Gain(flag2_);
+    if (flag3_ && !boatPlaced_) {
+      Gain(boatPlaced_);
+      boatSpots_.insert({kBoatArea, {kBoatX, kBoatY}});
+    }
+  }
+  if (r->Start == kWitchText && flag2_) Gain(flag3_);
+}
+
+void Explorer::EnterBuilding(int area, Pos& p) {
+  book_.ReachCell('d', area, p);
+  const TownRecord* r = town_.Find(area, p);
+  if (r && r->V3 == 0) {
+    book_.Reach(innPoint_);
+  } else if (r && area == kTrainerArea) {
+    book_.Reach(trainerPoint_);
+  } else if (r && area == kTollArea && p.x > 28 && p.y > 10) {
+    book_.Reach(tollPoint_);
+    if (coin_) {
+      p = Pos{kTollPassX, kTollPassY};
+      book_.Reach(passPoint_);
+    }
+  }
+  p.y += 1;
+}
+
+// One pass of the exploration loop: the walker at `from` (on foot) takes one step.
+void Explorer::Step(int area, Pos from, Pos step) {
+  Pos p{from.x + step.x, from.y + step.y};
+  Pos drawn = from;
+  int lastTile = Tile(area, from);
+  bool counted = area < kFirstSafeArea;
+  if (!OnScreen(p)) {
+    if (area <= kLastOutdoorArea) {
+      int left = area;
+      area = CrossScreenEdge(area, p);
+      drawn = p;
+      if (!view_.HasArea(area)) return;
+      Entered(area, p, drawn);
+      int t = Tile(area, p);
+      if (t >= 1 && Blocks(t)) {
+        violations_.Add({"zmap.map", 0, area, PositionText(p),
+                         "walking off area " + std::to_string(left) + " lands on " + TileName(t) +
+                             ", which blocks"});
+      }
+    } else if (!FollowTransition(area, p, drawn)) {
+      return;
+    }
+  }
+  int t = Tile(area, p);
+  if (t != lastTile) {
+    if (t == kChestTile) {
+      OpenChest(area, p);
+    } else if (t == kDoorTile) {
+      EnterBuilding(area, p);
+    } else if (IsTransitionTile(t)) {
+      counted = false;
+      if (!FollowTransition(area, p, drawn)) return;
+    }
+  }
+  if (IsPersonTile(Tile(area, p))) Talk(area, p);
+  if (boatSpots_.count({area, p})) {
+    VisitBoat(area, p);
+    return;
+  }
+  if (Blocks(Tile(area, p))) p = drawn;
+  if (!OnScreen(p)) return;
+  if (counted) Battle(area, p);
+  VisitFoot(area, p);
+}
+
+void Explorer::Drain() {
+  while (!footQueue_.empty() || !boatQueue_.empty()) {
+    if (!footQueue_.empty()) {
+      Node n = footQueue_.front();
+      footQueue_.pop_front();
+      ExpandFoot(n);
+    } else {
+      Node n = boatQueue_.front();
+      boatQueue_.pop_front();
+      ExpandBoat(n);
+    }
+  }
+}
+
+Reach Explorer::Run() {
+  FindPoints();
+  VisitFoot(kStartArea, {kStartX, kStartY});
+  for (;;) {
+    changed_ = false;
+    Drain();
+    if (!changed_) break;
+    // Something new is possible: every place reached so far is walked from again.
+    for (int area = 1; area <= view_.AreaCount(); ++area) {
+      for (int i = 0; i < kPositions; ++i) {
+        Pos p{i % (kMaxX + 1), i / (kMaxX + 1)};
+        if (foot_[static_cast<std::size_t>(Index(area, p))]) footQueue_.push_back({area, p});
+        if (boat_[static_cast<std::size_t>(Index(area, p))]) boatQueue_.push_back({area, p});
+      }
+    }
+  }
+  reach_.points = book_.Take();
+  return std::move(reach_);
+}
+
+}  // namespace
+
+Reach ExploreWorld(const GameView& view, Violations& violations) {
+  if (!view.maps) return Reach{};
+  return Explorer(view, violations).Run();
+}
+
+}  // namespace halfstep
