@@ -120,7 +120,7 @@ PEOPLE = {
                   "isle in the bay."],
     (137, 15, 5): ["Guard: No ship", "sails since the", "witch came. Her", "curse lies on",
                    "the water."],
-    (138, 6, 4): ["Man: The cave in", "the north cliffs", "was a smugglers'", "den, long ago."],
+    (138, 8, 4): ["Man: The cave in", "the north cliffs", "was a smugglers'", "den, long ago."],
     (138, 9, 6): ["Lady: The Red", "Pass leads south", "to the desert", "and Sandmere."],
     (138, 12, 8): ["Guard: A great", "bird was seen on", "the western", "cliffs, once."],
     (139, 5, 5): ["Man: The temple", "east of us sank", "into the sand in", "the old days."],
