@@ -63,7 +63,7 @@ DOORS = {
 
 # The chests in chest order: area, col, row, the item lying in it at the start of a game.
 CHESTS = [
-    (68, 2, 2, 1),     # Herb
+    (68, 1, 2, 1),     # Herb
     (68, 15, 7, 37),   # Leather Armour
     (68, 7, 9, 9),     # Swift Seed
     (65, 1, 8, 2),     # Healing Draught
