@@ -139,20 +139,23 @@ bool ReadImageHeader(const std::string& file, int line, const std::vector<Token>
 // `mask M of F`.
 void ReadMaskLine(const std::string& file, int line, const std::vector<Token>& tokens,
                   const ArtKind& kind, Diagnostics& diag, ArtSet& art) {
-  auto mask = tokens.size() == 4 ? ParseWhole(tokens[1].text) : std::nullopt;
-  auto figure = tokens.size() == 4 ? ParseWhole(tokens[3].text) : std::nullopt;
+  // -1 stands for "not a number" (also keeps g++ from seeing an unset optional).
+  long long mask = tokens.size() == 4 ? ParseWhole(tokens[1].text).value_or(-1) : -1;
+  long long figure = tokens.size() == 4 ? ParseWhole(tokens[3].text).value_or(-1) : -1;
   if (!kind.masks) {
     diag.Error(file, line, "masks belong to the tile images only");
-  } else if (!mask || !figure || tokens[2].text != "of") {
+  } else if (tokens.size() != 4 || tokens[2].text != "of" ||
+             tokens[1].text.find_first_not_of("0123456789") != std::string::npos ||
+             tokens[3].text.find_first_not_of("0123456789") != std::string::npos) {
     diag.Error(file, line, "'mask M of F' is needed");
-  } else if (*mask < 0 || *mask >= kind.limit || *figure < 0 || *figure >= kind.limit) {
+  } else if (mask < 0 || mask >= kind.limit || figure < 0 || figure >= kind.limit) {
     diag.Error(file, line, "image numbers run from 0 to " + std::to_string(kind.limit - 1));
-  } else if (art.images.count(static_cast<int>(*mask)) ||
-             art.masks.count(static_cast<int>(*mask))) {
+  } else if (art.images.count(static_cast<int>(mask)) ||
+             art.masks.count(static_cast<int>(mask))) {
     diag.Error(file, line, "image " + tokens[1].text + " is already given");
   } else {
-    art.masks[static_cast<int>(*mask)] = static_cast<int>(*figure);
-    art.images.emplace(static_cast<int>(*mask), ArtPiece{IndexedImage{}, file, line});
+    art.masks[static_cast<int>(mask)] = static_cast<int>(figure);
+    art.images.emplace(static_cast<int>(mask), ArtPiece{IndexedImage{}, file, line});
   }
 }
 
