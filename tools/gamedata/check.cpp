@@ -560,6 +560,10 @@ void Checker::Battles(const Reach& reach) {
       return;
     }
     const EncounterRecord& e = (*view_.encounters)[static_cast<std::size_t>(record - 1)];
+    if (e == EncounterRecord{}) {
+      v_.Add({"encountr.mon", record, 0, "", "is empty; " + why});
+      return;
+    }
     for (int i = 0; i < kEncounterEntries; ++i) {
       if (i == 0 || e.MonsterChance[i] > 0) {
         NameMonster(e.MonsterNumber[i], "encountr.mon record " + std::to_string(record));

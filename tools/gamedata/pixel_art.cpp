@@ -150,8 +150,7 @@ void ReadMaskLine(const std::string& file, int line, const std::vector<Token>& t
     diag.Error(file, line, "'mask M of F' is needed");
   } else if (mask < 0 || mask >= kind.limit || figure < 0 || figure >= kind.limit) {
     diag.Error(file, line, "image numbers run from 0 to " + std::to_string(kind.limit - 1));
-  } else if (art.images.count(static_cast<int>(mask)) ||
-             art.masks.count(static_cast<int>(mask))) {
+  } else if (art.images.count(static_cast<int>(mask)) || art.masks.count(static_cast<int>(mask))) {
     diag.Error(file, line, "image " + tokens[1].text + " is already given");
   } else {
     art.masks[static_cast<int>(mask)] = static_cast<int>(figure);

@@ -51,7 +51,10 @@ class Explorer {
         talk_(view.talk ? &*view.talk : nullptr),
         boxes_(view.boxes ? &*view.boxes : nullptr),
         foot_(static_cast<std::size_t>(view.AreaCount()) * kPositions, 0),
-        boat_(foot_.size(), 0) {}
+        boat_(foot_.size(), 0),
+        boatSpot_(foot_.size(), 0),
+        battle_(static_cast<std::size_t>(view.AreaCount()) + 1, 0),
+        deepWater_(battle_.size(), 0) {}
 
   Reach Run();
 
@@ -75,7 +78,10 @@ class Explorer {
   void Talk(int area, Pos p);
   void EnterBuilding(int area, Pos& p);
   void Battle(int area, Pos p);
+  // Marks a place where the boat can wait; true when it is new.
+  bool Moor(int area, Pos p);
   void BoardRoc();
+  void WalkAgainBeside(int area, Pos p);
   void Drain();
 
   const GameView& view_;
@@ -83,13 +89,13 @@ class Explorer {
   Lookup<TownRecord> town_;
   Lookup<TalkRecord> talk_;
   Lookup<ChestBoxRecord> boxes_;
-  std::vector<std::uint8_t> foot_, boat_;
+  std::vector<std::uint8_t> foot_, boat_, boatSpot_;  // by node: reached on foot, by boat; moorings
+  std::vector<std::uint8_t> battle_, deepWater_;      // by area
   std::deque<Node> footQueue_, boatQueue_;
   Reach reach_;
   PointBook book_;
   int innPoint_ = -1, trainerPoint_ = -1, tollPoint_ = -1, passPoint_ = -1, scenePoint_ = -1,
       crownPoint_ = -1;
-  std::set<std::pair<int, Pos>> boatSpots_;
   bool changed_ = false;
   bool coin_ = false, shard_ = false, flag2_ = false, flag3_ = false, boatPlaced_ = false,
        roc_ = false, rocBoarded_ = false, scene_ = false;
@@ -164,8 +170,24 @@ void Explorer::VisitBoat(int area, Pos p) {
 }
 
 void Explorer::Battle(int area, Pos p) {
-  reach_.battleAreas.insert(area);
-  if (Tile(area, p) == kDeepWater) reach_.deepWaterAreas.insert(area);
+  battle_[static_cast<std::size_t>(area)] = 1;
+  if (Tile(area, p) == kDeepWater) deepWater_[static_cast<std::size_t>(area)] = 1;
+}
+
+bool Explorer::Moor(int area, Pos p) {
+  auto& spot = boatSpot_[static_cast<std::size_t>(Index(area, p))];
+  bool fresh = spot == 0;
+  spot = 1;
+  return fresh;
+}
+
+// A boat left at `p` can be boarded from the places beside it already reached.
+void Explorer::WalkAgainBeside(int area, Pos p) {
+  for (Pos d : kSteps) {
+    Pos q{p.x + d.x, p.y + d.y};
+    if (OnScreen(q) && foot_[static_cast<std::size_t>(Index(area, q))])
+      footQueue_.push_back({area, q});
+  }
 }
 
 void Explorer::BoardRoc() {
@@ -189,7 +211,7 @@ void Explorer::ExpandBoat(const Node& n) {
     Pos p{n.p.x + d.x, n.p.y + d.y};
     int t = Tile(n.area, p);
     if (t == kLandingTile || t == kDockTile) {
-      if (boatSpots_.insert({n.area, n.p}).second) changed_ = true;
+      if (Moor(n.area, n.p)) WalkAgainBeside(n.area, n.p);
       VisitFoot(n.area, p);
     } else if (!OnScreen(p)) {
       int area = CrossScreenEdge(n.area, p);
@@ -240,7 +262,9 @@ void Explorer::Talk(int area, Pos p) {
     Gain(flag2_);
     if (flag3_ && !boatPlaced_) {
       Gain(boatPlaced_);
-      boatSpots_.insert({kBoatArea, {kBoatX, kBoatY}});
+      if (view_.HasArea(kBoatArea) && Moor(kBoatArea, {kBoatX, kBoatY})) {
+        WalkAgainBeside(kBoatArea, {kBoatX, kBoatY});
+      }
     }
   }
   if (r->Start == kWitchText && flag2_) Gain(flag3_);
@@ -298,7 +322,7 @@ void Explorer::Step(int area, Pos from, Pos step) {
     }
   }
   if (IsPersonTile(Tile(area, p))) Talk(area, p);
-  if (boatSpots_.count({area, p})) {
+  if (OnScreen(p) && boatSpot_[static_cast<std::size_t>(Index(area, p))]) {
     VisitBoat(area, p);
     return;
   }
@@ -337,6 +361,10 @@ Reach Explorer::Run() {
         if (boat_[static_cast<std::size_t>(Index(area, p))]) boatQueue_.push_back({area, p});
       }
     }
+  }
+  for (int area = 1; area <= view_.AreaCount(); ++area) {
+    if (battle_[static_cast<std::size_t>(area)]) reach_.battleAreas.insert(area);
+    if (deepWater_[static_cast<std::size_t>(area)]) reach_.deepWaterAreas.insert(area);
   }
   reach_.points = book_.Take();
   return std::move(reach_);

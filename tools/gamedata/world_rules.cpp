@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "data/rounding.h"
-
 namespace halfstep {
-
-int CellOf(int v) { return RoundToInt16(v / 2.0); }
 
 bool OnScreen(Pos p) { return p.x >= 0 && p.x <= kMaxX && p.y >= 0 && p.y <= kMaxY; }
 

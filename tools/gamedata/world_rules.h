@@ -9,6 +9,7 @@
 #include "data/lookup_records.h"
 #include "data/map_file.h"
 #include "gamedata_view.h"
+#include "world/map_screen.h"
 
 namespace halfstep {
 
@@ -38,8 +39,8 @@ struct Pos {
   auto operator<=>(const Pos&) const = default;
 };
 
-// The cell index of a half-tile position: v / 2, ties to even (-1 gives 0, 35 gives 18).
-int CellOf(int v);
+// CellOf (world/map_screen.h), the game's own rule: the cell of a half-tile position is v / 2,
+// ties to even, so -1 gives 0 and 35 gives 18.
 bool OnScreen(Pos p);
 // A step onto a tile below 14 is taken back.
 inline bool Blocks(int tile) { return tile < kDoorTile; }
