@@ -42,7 +42,7 @@ FileSet ReadTree(const std::filesystem::path& root) {
 void WriteTree(const FileSet& files, const std::filesystem::path& root) {
   for (const auto& [name, bytes] : files) {
     std::filesystem::path path = root / name;
-    std::filesystem::create_directories(path.parent_path());
+    if (!path.parent_path().empty()) std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

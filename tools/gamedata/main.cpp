@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "art_sources.h"
 #include "build.h"
 #include "check.h"
 #include "data/data_error.h"
 #include "diagnostics.h"
 #include "file_set.h"
+#include "render.h"
+#include "source_text.h"
 
 namespace halfstep {
 namespace {
@@ -103,6 +106,23 @@ int RunCheck(const std::vector<std::string>& args) {
   return result.violations.Count() == 0 || options.reportOnly ? 0 : 1;
 }
 
+int RunRender(const std::vector<std::string>& args) {
+  if (args.size() != 2 && args.size() != 3) return Usage();
+  FileSet gamedata = ReadTree(args[0]);
+  IndexedImage picture;
+  if (args.size() == 3) {
+    auto area = ParseWhole(args[2]);
+    if (!area || *area < 1 || *area > 32767) return Usage();
+    picture = RenderArea(gamedata, static_cast<int>(*area));
+  } else {
+    picture = RenderWorld(gamedata);
+  }
+  WriteTree(FileSet{{std::filesystem::path(args[1]).filename().string(),
+                     WriteIndexedPng(picture, LoadedPalette(gamedata))}},
+            std::filesystem::path(args[1]).parent_path());
+  return 0;
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage();
   std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -110,6 +130,7 @@ int Run(const std::vector<std::string>& args) {
     if (args[0] == "build") return RunBuild(rest);
     if (args[0] == "dump") return RunDump(rest);
     if (args[0] == "check") return RunCheck(rest);
+    if (args[0] == "render") return RunRender(rest);
   } catch (const std::exception& e) {
     std::cerr << "halfstep-data " << args[0] << ": " << e.what() << "\n";
     return 1;
