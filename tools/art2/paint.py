@@ -361,6 +361,30 @@ class Figure:
     def Tri(self, a, b, c, ramp, **kw):
         return self.Poly([a, b, c], ramp, **kw)
 
+    def Chain(self, points, radii, ramp, group=None, texture=None, dither=0.0, clip=None, lines=True):
+        """A limb of several segments, one group, so that its joints show no
+        lines: points and radii run from the root to the tip."""
+        if group is None:
+            group = self.NewGroup(lines)
+        for (a, b), (ra, rb) in zip(zip(points, points[1:]), zip(radii, radii[1:])):
+            self.Capsule(a[0], a[1], b[0], b[1], ra, rb, ramp, group=group, texture=texture, dither=dither, clip=clip)
+        return group
+
+    def Horn(self, base, tip, width, ramp, bend=0.0, group=None, steps=6, texture=None):
+        """A tapering horn, fang or claw from base to tip, bent sideways by
+        bend (pixels at the middle, positive to the right of the way)."""
+        (bx, by), (tx, ty) = base, tip
+        dx, dy = tx - bx, ty - by
+        length = math.hypot(dx, dy) or 1.0
+        px, py = -dy / length, dx / length
+        points, radii = [], []
+        for i in range(steps + 1):
+            t = i / steps
+            off = bend * 4 * t * (1 - t)
+            points.append((bx + dx * t + px * off, by + dy * t + py * off))
+            radii.append(max(0.35, width * (1 - t)))
+        return self.Chain(points, radii, ramp, group=group, texture=texture)
+
     def Render(self, background=CLEAR, outline=True, outer=True):
         """The finished picture: shades from the ramps, then black lines on
         the silhouette (outside it, on empty pixels) and where a shape meets
