@@ -1022,7 +1022,7 @@ def Brute(f, number):
         skin, armour, weapon = [213, 189, 141, 165, 69], [17, 210, 186, 114, 138], "axe"
         bulk, top = 1.3, 12
     else:
-        skin, armour, weapon = [186, 114, 137, 65, 66], [210, 186, 114, 6, 138], "club"
+        skin, armour, weapon = [212, 236, 164, 140, 92], [210, 186, 114, 6, 138], "club"
         bulk, top = 1.7, 8
     b = Body(top=top, bulk=bulk, head=7)
     Shadow(f, 45, 30)
@@ -1123,33 +1123,37 @@ def Scorpion(f):
 def DustDjinn(f):
     skin = [185, 113, 41, 42, 66, 90]
     sand = [187, 115, 139, 43, 67, 91]
-    b = Body(top=12, bulk=1.3, head=6.5)
-    # A whirl of sand instead of legs, narrowing to the ground.
-    for k in range(6):
-        y = 56 + k * 7
-        half = 18 - k * 2.6
-        f.Ball(45 + 4 * math.sin(k * 1.3), y, half, 5, sand, texture=Bands(3, 1, 0.2, axis=0))
-    f.Capsule(45, 94, 45, GROUND, 2, 1, sand)
-    Torso(f, b, skin, waist=0.7)
-    f.Poly([(30, 50), (60, 50), (58, 58), (32, 58)], [185, 113, 41], round_=0.5)
+    b = Body(top=12, bulk=1.35, head=6.5)
+    # Below the waist it is a whirl of sand that twists down to a point.
+    whirl = [(45, 56), (54, 66), (50, 76), (38, 82), (32, 90), (38, 96)]
+    f.Chain(whirl, [15, 13, 10, 7, 4, 1.5], sand, texture=Bands(4, 1, 0.25))
+    for k, (x, y) in enumerate(whirl[1:-1]):
+        f.Line(x - 6, y - 3, x + 5, y + 1, sand[-1])
+    for x, y in ((62, 80), (24, 74), (58, 92), (20, 88), (66, 62)):
+        f.Dot(x, y, sand[3])
+        f.Dot(x + 1, y, sand[4])
+    Torso(f, b, skin, waist=0.72)
+    f.Poly([(31, 50), (59, 50), (60, 58), (30, 58)], [184, 112, 4, 40], round_=0.5)
     f.Ball(45, 54, 2.5, 2.5, [120, 48, 72, 96], texture=Lift(0.4, 1.0))
     sl, sr = b.shoulderL, b.shoulderR
-    Arm(f, sl, (sl[0] - 10, sl[1] + 6), (sl[0] - 12, sl[1] - 8), skin, radius=4.5, handRamp=skin)
-    Arm(f, sr, (sr[0] + 10, sr[1] + 6), (sr[0] + 12, sr[1] - 8), skin, radius=4.5, handRamp=skin)
+    # Arms folded across the chest, golden cuffs on the wrists.
+    Arm(f, sr, (sr[0] + 6, sr[1] + 14), (sl[0] + 8, sr[1] + 12), skin, radius=4.5)
+    Arm(f, sl, (sl[0] - 6, sl[1] + 14), (sr[0] - 8, sl[1] + 10), skin, radius=4.5)
     for side in (-1, 1):
-        f.Capsule(45 + side * 23, 23, 45 + side * 23, 28, 3.5, 3.5, C.GOLD)
-        fire = f.NewGroup()
-        hx = 45 + side * 23
-        f.Ball(hx, 12, 4, 5, C.FIRE, group=fire, texture=Lift(0.4, 1.0))
-        f.Tri((hx - 3, 10), (hx + side * 2, 1), (hx + 3, 10), C.FIRE, group=fire, flat=0.8)
+        f.Capsule(45 + side * 19, 36, 45 + side * 17, 40, 4.6, 4.6, C.GOLD)
     cx, cy = b.head
-    f.Ball(cx, cy + 1, 7, 7.5, skin, texture=Lift(0.25))
+    f.Tri((cx - 6, cy), (cx - 12, cy - 4), (cx - 6, cy + 4), skin)
+    f.Tri((cx + 6, cy), (cx + 12, cy - 4), (cx + 6, cy + 4), skin)
+    f.Ball(cx, cy + 1, 6.5, 7.5, skin, texture=Lift(0.25))
     f.Ball(cx, cy - 4, 9, 6, [235, 163, 91, 92], clip=lambda x, y: y <= cy - 2, texture=Bands(3, 1, 0.15))
     f.Ball(cx, cy - 5, 1.8, 1.8, [112, 40, 12])
+    f.Capsule(cx + 2, cy - 9, cx + 8, cy - 15, 1.2, 0.5, [235, 163, 91, 92])
     Eye(f, cx - 3, cy + 1, 1.5, glow=[44, 68, 92, 31])
     Eye(f, cx + 3, cy + 1, 1.5, glow=[44, 68, 92, 31])
+    f.Line(cx - 6, cy - 2, cx - 1, cy, BLACK)
+    f.Line(cx + 1, cy, cx + 6, cy - 2, BLACK)
     f.Line(cx - 2, cy + 5, cx + 2, cy + 5, skin[0])
-    f.Poly([(cx - 3, cy + 7), (cx + 3, cy + 7), (cx, cy + 13)], [17, 18, 20])
+    f.Poly([(cx - 3, cy + 7), (cx + 3, cy + 7), (cx, cy + 14)], [17, 18, 20])
 
 
 @Draws(30, 50)
@@ -1488,7 +1492,7 @@ def DragonWing(f, shoulder, tip, back, membrane, bone, bones):
 @Draws(48, 56)
 def DarkKnight(f, number):
     king = number == 56
-    armour = [17, 18, 20, 22, 25, 28] if not king else [17, 18, 200, 224, 152, 175]
+    armour = [17, 18, 20, 22, 25, 28] if not king else [17, 19, 21, 24, 27, 29]
     ember = C.FIRE
     b = Body(top=10 if not king else 8, bulk=1.3 if not king else 1.4, head=6.5)
     Shadow(f, 45, 30)
@@ -1500,7 +1504,7 @@ def DarkKnight(f, number):
             f.Dot(x, GROUND - 1 - (x % 4), ember[2])
     Legs(f, b, armour, boots=armour, width=5.5, spread=1.1)
     if king:
-        Robe(f, b, [17, 184, 208, 112, 136], flare=1.3, texture=Bands(5, 1, 0.2, axis=0))
+        Robe(f, b, [17, 184, 112, 4, 40], flare=1.3, texture=Bands(5, 1, 0.2, axis=0))
     Torso(f, b, armour, waist=0.7)
     for k in range(4):
         f.Line(34 + k * 7, 34, 36 + k * 6, 52, ember[1] if not king else ember[2])
@@ -1521,12 +1525,16 @@ def DarkKnight(f, number):
             f.Ball(45 + 25 * t + 3, 50 - 46 * t, 2.5, 3, ember[1:], texture=Lift(0.4, 1.0), lines=False)
     f.Ball(45, 50, 3.5, 3.5, armour)
     cx, cy = b.head
-    helm = f.Ball(cx, cy + 1, 8, 8.5, armour, texture=Lift(0.2))
-    f.Poly([(cx - 6, cy), (cx + 6, cy), (cx + 5, cy + 2.5), (cx - 5, cy + 2.5)], [17, 18], group=helm, flat=0.2)
-    Eye(f, cx - 2.5, cy + 1, 1.3, glow=ember[1:])
-    Eye(f, cx + 2.5, cy + 1, 1.3, glow=ember[1:])
-    f.Line(cx, cy + 4, cx, cy + 8, BLACK)
     if king:
+        # A face of grey ash, cracked to the fire within.
+        ash = [17, 20, 23, 26, 29]
+        f.Ball(cx, cy + 1, 7, 8, ash, texture=Lift(0.25))
+        for ax, ay, bx, by in ((cx - 5, cy - 4, cx - 2, cy + 3), (cx + 4, cy + 2, cx + 6, cy + 7), (cx + 1, cy + 5, cx - 1, cy + 9)):
+            f.Line(ax, ay, bx, by, ember[1])
+        f.Poly([(cx - 6, cy - 1), (cx + 6, cy - 1), (cx + 5, cy + 2), (cx - 5, cy + 2)], [17, 18], flat=0.2)
+        Eye(f, cx - 2.5, cy + 0.5, 1.4, glow=ember[1:])
+        Eye(f, cx + 2.5, cy + 0.5, 1.4, glow=ember[1:])
+        f.Line(cx - 2, cy + 6, cx + 2, cy + 6, BLACK)
         # The Ember Crown, burning.
         crown = f.NewGroup()
         f.Poly([(cx - 8, cy - 5), (cx + 8, cy - 5), (cx + 8, cy - 9), (cx - 8, cy - 9)], C.GOLD, group=crown,
@@ -1537,6 +1545,11 @@ def DarkKnight(f, number):
             f.Ball(x, cy - 17 - (k % 2) * 3, 1.6, 2.4, ember[1:], texture=Lift(0.4, 1.0), lines=False)
         f.Ball(cx, cy - 7, 1.4, 1.4, [112, 40, 12])
     else:
+        helm = f.Ball(cx, cy + 1, 8, 8.5, armour, texture=Lift(0.2))
+        f.Poly([(cx - 6, cy), (cx + 6, cy), (cx + 5, cy + 2.5), (cx - 5, cy + 2.5)], [17, 18], group=helm, flat=0.2)
+        Eye(f, cx - 2.5, cy + 1, 1.3, glow=ember[1:])
+        Eye(f, cx + 2.5, cy + 1, 1.3, glow=ember[1:])
+        f.Line(cx, cy + 4, cx, cy + 8, BLACK)
         f.Horn((cx - 6, cy - 3), (cx - 14, cy - 12), 2.2, armour, bend=-3)
         f.Horn((cx + 6, cy - 3), (cx + 14, cy - 12), 2.2, armour, bend=3)
 
