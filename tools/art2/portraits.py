@@ -399,9 +399,13 @@ def Armourer():
 
 
 def Herbalist():
-    """Store 2, Brindle: an old woman in a headscarf and a green shawl."""
+    """Store 2, Brindle: an old woman in a green shawl, her grey hair under a
+    russet headscarf knotted below the chin."""
     b = Bust(TALL, SKIN, cy=19)
     f, cx = b.f, b.cx
+    scarf = [185, 209, 137, 161, 65]
+    f.Poly([(8, 38), (11, 14), (15, 8), (20, 6), (25, 8), (29, 14), (32, 38), (20, 34)], scarf, round_=0.6,
+           texture=Soft(0.15))
     b.Shoulders(OLIVE, width=17, top=31, slope=5)
     f.Poly([(cx - 16, 43), (cx - 14, 33), (cx, 39), (cx + 14, 33), (cx + 16, 43)], FOREST, round_=0.5)
     b.Neck(width=2.6)
@@ -409,14 +413,13 @@ def Herbalist():
     b.Eyes(HAIR_GREY[2], iris=6, kind="old", mouth=SKIN[0])
     f.Dot(16, 23, SKIN[1])
     f.Dot(24, 23, SKIN[1])
-    # Grey hair under a yellow headscarf tied below the chin.
-    b.Fringe(HAIR_GREY, [(13, 18), (13.5, 13), (17, 12), (23, 12), (26.5, 13), (27, 18), (25, 15), (20, 14), (15, 15)],
-             strands=False)
-    f.Poly([(11, 24), (10.5, 14), (13, 8), (20, 5.5), (27, 8), (29.5, 14), (29, 24), (26.5, 23), (27, 15), (24, 12),
-            (16, 12), (13, 15), (13.5, 23)], CRIMSON, round_=0.5)
-    f.Tri((18, 27.5), (22, 27.5), (20, 31), CRIMSON)
-    for x, y in ((14, 9), (20, 7), (26, 9), (11, 17), (29, 17), (11, 21), (29, 21)):
-        f.Dot(x, y, YELLOW[3])
+    b.Fringe(HAIR_GREY, [(13, 17), (13.5, 13), (17, 12), (23, 12), (26.5, 13), (27, 17), (25, 14.5), (20, 13.5),
+                         (15, 14.5)], strands=False)
+    f.Poly([(11.5, 22), (11, 14), (14, 9), (20, 7), (26, 9), (29, 14), (28.5, 22), (27, 15), (24, 12), (16, 12),
+            (13, 15)], scarf, round_=0.5, texture=Soft(0.2))
+    f.Tri((17, 28), (23, 28), (20, 31.5), scarf)
+    for x, y in ((15, 10), (20, 8), (25, 10), (12, 17), (28, 17)):
+        f.Dot(x, y, CREAM[3])
     return b.Render(GREEN_ROOM)
 
 
@@ -472,12 +475,17 @@ def Apothecary():
     b.Head(rx=6.5, ry=9)
     b.Eyes(HAIR_DARK[1], iris=2, kind="plain")
     b.Beard(HAIR_DARK, "goatee", moustache=False)
-    # Round spectacles: thin rims around the eyes and a bridge.
+    # Spectacles: thin rims around the eyes and a bridge between them.
     eyeY = int(round(b.cy - 2.5)) + 3
-    for ex in (16.5, 23.5):
-        for dx, dy in ((-2, 0), (-2, -1), (-1, -2), (0, -2), (1, -1), (1, 0), (0, 1), (-1, 1)):
-            f.Dot(ex + dx + 0.5, eyeY + dy, GOLD[3])
-    f.Line(19, eyeY - 1, 21, eyeY - 1, GOLD[3])
+    for x0 in (15, 21):
+        for x in range(x0, x0 + 5):
+            for y in (eyeY - 2, eyeY + 1):
+                if x not in (x0, x0 + 4):
+                    f.Dot(x, y, GOLD[1])
+        for y in (eyeY - 1, eyeY):
+            f.Dot(x0, y, GOLD[1])
+            f.Dot(x0 + 4, y, GOLD[1])
+    f.Dot(20, eyeY - 1, GOLD[1])
     b.Fringe(HAIR_DARK, [(13, 17), (13.5, 12), (17, 10.5), (24, 10.5), (26.5, 12), (27, 17), (25, 13.5), (15, 13.5)],
              strands=False)
     f.Ball(20, 10.5, 7.5, 5, PLUM, clip=lambda x, y: y <= 11)
@@ -640,10 +648,13 @@ def NorthSmith():
     b.Neck(width=3.8)
     b.Ears()
     b.Head(rx=8.0, ry=9.0, jaw=1.0)
-    b.Eyes(HAIR_BLOND[1], iris=1, kind="stern")
-    b.Beard(HAIR_BLOND, "long")
-    for y in (b.cy + 10, b.cy + 14):
-        f.Line(cx - 2, y, cx + 2, y, GOLD[1])
+    b.Eyes(HAIR_AUBURN[1], iris=1, kind="stern")
+    b.Beard(HAIR_AUBURN, "full")
+    for side in (-1, 1):
+        x = cx + side * 2.5
+        f.Chain([(x, b.cy + 9), (x + side * 0.5, b.cy + 14), (x + side, b.cy + 19)], [1.8, 1.6, 1.3], HAIR_AUBURN,
+                texture=Strands())
+        f.Line(x - 1.5, b.cy + 16, x + 1.5, b.cy + 16, GOLD[3])
     f.Ball(20, 10.5, 11, 6.5, CREAM, clip=lambda x, y: y <= 13, texture=Knit(0.25))
     return b.Render(FROST_ROOM)
 
@@ -749,14 +760,16 @@ def SkySmith():
     b.HairBack(HAIR_WHITE, rx=9, ry=8.5)
     b.Head(rx=7.0, ry=8.6)
     b.Eyes(HAIR_WHITE[0], iris=11, kind="plain")
-    b.Fringe(HAIR_WHITE, [(12, 18), (12.5, 11), (16, 8), (24, 8), (27.5, 11), (28, 18), (26, 13.5), (20, 12.5), (14, 13.5)],
-             strands=False)
-    f.Poly([(11.5, 12), (28.5, 12), (28.5, 13.8), (11.5, 13.8)], GOLD, tilt=(0, -0.5))
+    b.Fringe(HAIR_WHITE, [(12, 18), (12.5, 11), (16, 8.5), (24, 8.5), (27.5, 11), (28, 18), (26, 14.5), (22, 13.5),
+                          (20, 15), (18, 13.5), (14, 14.5)], strands=False)
+    f.Poly([(11.5, 12), (28.5, 12), (28.5, 13.5), (11.5, 13.5)], GOLD, tilt=(0, -0.5))
     f.Ball(20, 12.8, 1.3, 1.3, SKY_BLUE)
+    # Little wings of three feathers at the temples.
     for side in (-1, 1):
-        x0 = cx + side * 9
-        f.Poly([(x0, 13.5), (x0 + side * 6, 5), (x0 + side * 5, 9), (x0 + side * 7, 8), (x0 + side * 4, 13)],
-               WHITE_CLOTH, tilt=(-0.3 * side, -0.4))
+        for k, (length, angle) in enumerate(((8, 60), (7, 38), (5, 18))):
+            a = math.radians(angle)
+            x0, y0 = cx + side * 8.5, 13 - k * 0.5
+            f.Capsule(x0, y0, x0 + side * math.cos(a) * length, y0 - math.sin(a) * length, 1.3, 0.6, WHITE_CLOTH)
     return b.Render(FROST_ROOM)
 
 
