@@ -1339,8 +1339,9 @@ def DeepGhoul(f):
         Claws(f, 45 + side * 32, 68, 4, 6, 2, colour=C.BONE, angle=90 - side * 20)
     cx, cy = 45, 32
     f.Ball(cx, cy, 9, 8, skin, texture=Lift(0.2))
-    f.Chain([(cx - 7, cy - 6), (cx - 12, cy + 4), (cx - 13, cy + 12)], [2.5, 2, 1], [17, 18, 20])
-    f.Chain([(cx + 7, cy - 6), (cx + 12, cy + 4), (cx + 13, cy + 12)], [2.5, 2, 1], [17, 18, 20])
+    for side in (-1, 1):
+        for k in range(3):
+            f.Line(cx + side * (4 + k * 2), cy - 7 + k, cx + side * (8 + k * 2), cy + 8 + k * 2, [24, 27, 29][k])
     Eye(f, cx - 3.5, cy - 1, 2.2, glow=[44, 68, 92, 31])
     Eye(f, cx + 3.5, cy - 1, 2.2, glow=[44, 68, 92, 31])
     g = f.NewGroup()
@@ -1406,41 +1407,47 @@ def Dragon(f, number):
         scale, belly, wing, eye = [184, 112, 4, 40, 12], [187, 115, 43, 44, 68], [184, 208, 136, 160], [44, 68, 92]
         size, legs, breath = 0.95, 4, C.FIRE
     elif number == 55:
-        scale, belly, wing, eye = [187, 115, 43, 44, 68], [186, 114, 6, 138, 66], [185, 113, 41, 65], [40, 42, 12]
+        scale, belly, wing, eye = [187, 115, 43, 44, 68], [115, 139, 67, 91, 92], [185, 113, 41, 65], [40, 42, 12]
         size, legs, breath = 1.05, 4, None
     else:
         scale, belly, wing, eye = C.BONE, C.BONE, [17, 200, 224, 152], [120, 48, 10, 72]
         size, legs, breath = 1.0, 4, None
     bones = number == 54
     Shadow(f, 50, 36)
-    # The far wing, the tail, the body and legs, the near wing, the neck and
-    # the head turned to the party.
-    DragonWing(f, (58, 40), (88, 4), (86, 40), wing, scale, bones)
+    # The far wing, the tail, the body and legs, the near wing raised behind
+    # the neck, then the neck and the head turned to the party.
+    DragonWing(f, (60, 42), (88, 4), (86, 42), wing, scale, bones)
     tail = [(66, 76), (80, 82), (86, 92), (74, 96), (60, 94)]
-    f.Chain(tail, [9 * size, 6 * size, 4, 3, 1.5], scale, texture=Scales(0.15, 4, 0.2))
+    Spine(f, tail, [9 * size, 6 * size, 4, 3, 1.5], scale, bones)
     f.Tri((60, 94), (52, 90), (54, 98), scale)
     if legs == 4:
         f.Chain([(64, 76), (70, 86), (66, GROUND - 2)], [8 * size, 5, 4], scale)
         Claws(f, 62, GROUND - 2, 3, 3, 2, angle=150)
-    body = f.Ball(58, 68, 20 * size, 16 * size, scale, texture=Scales(0.12, 4, 0.22))
     if not bones:
+        body = f.Ball(58, 68, 20 * size, 16 * size, scale, texture=Scales(0.12, 4, 0.22))
         f.Ball(54, 74, 12 * size, 10 * size, belly, group=body, texture=Bands(3, 1, 0.2))
     else:
-        for k in range(5):
-            f.Line(46 + k * 5, 58, 44 + k * 5, 80, BLACK)
+        # A cage of ribs around the dark where its heart was.
+        f.Ball(58, 68, 17, 13, [17, 18, 200], texture=lambda x, y, l: 0.1 + 0.3 * l)
+        Spine(f, [(42, 58), (58, 54), (74, 62)], [3.5, 3.5, 3], scale, True)
+        ribs = f.NewGroup()
+        for k in range(6):
+            x = 46 + k * 5
+            f.Horn((x, 57), (x - 4, 80 - abs(k - 2.5) * 1.5), 1.6, scale, bend=-4, group=ribs)
+        f.Ball(68, 74, 8, 6, scale, texture=Lift(0.2))
     f.Chain([(50, 78), (46, 88), (42, GROUND - 2)], [8 * size, 5, 4], scale)
     Claws(f, 38, GROUND - 2, 3, 3, 2, angle=150)
     if legs == 4:
         f.Chain([(76, 78), (80, 88), (76, GROUND - 2)], [7 * size, 4.5, 3.5], scale)
         Claws(f, 72, GROUND - 2, 3, 3, 2, angle=150)
-    DragonWing(f, (50, 44), (10, 2), (22, 48), wing, scale, bones)
+    DragonWing(f, (54, 48), (48, 2), (30, 22), wing, scale, bones)
     neck = [(48, 60), (36, 50), (30, 38), (28, 28)]
-    f.Chain(neck, [10 * size, 8 * size, 6.5 * size, 6], scale, texture=Scales(0.15, 3, 0.22))
+    Spine(f, neck, [10 * size, 8 * size, 6.5 * size, 6], scale, bones)
     if not bones:
         f.Chain([(44, 62), (34, 50), (30, 38)], [5, 4, 3], belly, texture=Bands(3, 1, 0.25))
-    for k in range(4):
-        x, y = neck[k]
-        f.Tri((x + 4, y - 6 * size), (x + 10, y - 10 * size), (x + 8, y - 2), scale)
+        for k in range(4):
+            x, y = neck[k]
+            f.Tri((x + 4, y - 6 * size), (x + 10, y - 10 * size), (x + 8, y - 2), scale)
     head = f.Ball(26, 24, 9 * size, 7.5 * size, scale, texture=Scales(0.2, 3, 0.2))
     f.Poly([(22, 18), (4, 24), (4, 28), (22, 30)], scale, group=head, round_=0.4, texture=Scales(0.2, 3, 0.15))
     jaw = f.Poly([(5, 30), (22, 31), (24, 36), (8, 36)], scale, round_=0.4)
@@ -1449,17 +1456,37 @@ def Dragon(f, number):
     f.Poly([(5, 28), (22, 28), (22, 31), (6, 31)], [17, 184, 112], group=mouth, flat=0.3)
     Fangs(f, 7, 19, 28, 2, step=3)
     Fangs(f, 9, 19, 31, 2, step=4, down=False)
-    f.Horn((26, 17), (36, 4), 2.2 * size, C.BONE if number != 55 else [17, 19, 22, 25], bend=2)
-    f.Horn((30, 19), (42, 12), 1.8 * size, C.BONE if number != 55 else [17, 19, 22, 25], bend=2)
+    horn = C.BONE if number != 55 else [17, 19, 22, 25]
+    f.Horn((26, 17), (36, 4), 2.2 * size, horn, bend=2)
+    f.Horn((30, 19), (42, 12), 1.8 * size, horn, bend=2)
+    if bones:
+        f.Ball(22, 22, 3, 2.6, [17, 18])
     Eye(f, 22, 21, 1.8, glow=eye)
     f.Line(17, 19, 25, 18, BLACK)
     f.Dot(6, 25, BLACK)
     if breath:
-        fire = f.NewGroup()
-        for k in range(5):
-            f.Ball(3 - k * 0.2, 34 + k * 6, 3 + k * 0.8, 3 + k * 0.6, breath[1:], group=fire, texture=Lift(0.4, 1.0))
+        # Flame licking from the jaws.
+        fire = f.NewGroup(lines=False)
+        f.Poly([(7, 28), (7, 32), (2, 44), (0, 46), (0, 26)], breath[1:4], group=fire, flat=0.5)
+        f.Poly([(7, 29), (7, 31), (2, 40), (0, 41), (0, 30)], breath[3:], group=fire, flat=0.6)
     if number == 45:
         f.Horn((86, 92), (88, 80), 2, C.BONE)
+
+
+def Spine(f, points, radii, ramp, bones):
+    """A neck or tail: a scaled tube, or for a skeleton a string of
+    vertebrae."""
+    if not bones:
+        return f.Chain(points, radii, ramp, texture=Scales(0.15, 4, 0.2))
+    g = None
+    for (ax, ay), (bx, by), ra, rb in zip(points, points[1:], radii, radii[1:]):
+        length = math.hypot(bx - ax, by - ay)
+        count = max(1, int(length / 5))
+        for k in range(count):
+            t = k / count
+            r = (ra + (rb - ra) * t) * 0.55 + 1
+            f.Ball(ax + (bx - ax) * t, ay + (by - ay) * t, r, r, ramp, texture=Lift(0.2))
+    return g
 
 
 def DragonWing(f, shoulder, tip, back, membrane, bone, bones):
