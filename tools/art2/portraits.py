@@ -182,10 +182,10 @@ class Bust:
         legend = {"b": brow, "k": BLACK, "w": 31, "p": iris, "S": s[1], "n": s[3], "m": mouth or s[0], "r": cheeks or s[2],
                   "l": s[1]}
         eyes = {
-            "plain": ["..bbb...bbb..", ".............", "..kkk...kkk..", "..wpS...Spw.."],
-            "stern": [".bbbb...bbbb.", "...bb...bb...", "..kkk...kkk..", "..wpS...Spw.."],
-            "soft": ["...bb....bb..", ".............", ".kkkk...kkkk.", "..wpS...Spw.."],
-            "old": ["..bbb...bbb..", "..bbb...bbb..", "..kkk...kkk..", "..wpS...Spw..", "..ll.....ll.."],
+            "plain": ["..bbb...bbb..", ".............", "..kkk...kkk..", "..wpS...Swp.."],
+            "stern": [".bbbb...bbbb.", "...bb...bb...", "..kkk...kkk..", "..wpS...Swp.."],
+            "soft": ["...bb....bb..", ".............", ".kkkk...kkkk.", "..wpS...Swp.."],
+            "old": ["..bbb...bbb..", "..bbb...bbb..", "..kkk...kkk..", "..wpS...Swp..", "..ll.....ll.."],
             "narrow": ["..bbb...bbb..", ".............", ".............", "..kpk...kpk.."],
             "closed": ["..bbb...bbb..", ".............", ".............", "..kkk...kkk.."],
         }[kind]
