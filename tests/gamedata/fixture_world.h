@@ -98,8 +98,10 @@ struct World {
     numbersBlock = "area 100 numbers\n";
     for (int row = 0; row < 12; ++row) {
       static constexpr int kPlain[] = {3, 4, 23, 25, 27, 28};
-      for (int col = 0; col < 19; ++col)
-        numbersBlock += (col ? " " : "") + std::to_string(kPlain[(col + row) % 6]);
+      for (int col = 0; col < 19; ++col) {
+        if (col) numbersBlock += ' ';
+        numbersBlock += std::to_string(kPlain[(col + row) % 6]);
+      }
       numbersBlock += "\n";
     }
   }

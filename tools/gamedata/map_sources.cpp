@@ -146,7 +146,7 @@ bool ReadNumberRows(const std::string& file, const std::vector<SourceLine>& line
         auto word = text.substr(0, comma);
         auto v = ParseWhole(word);
         if (!v || *v < -32768 || *v > 32767) {
-          error = "'" + std::string(word) + "' is not a tile number";
+          error = InQuotes(word) + " is not a tile number";
           break;
         }
         values.push_back(static_cast<std::int16_t>(*v));
@@ -421,7 +421,8 @@ std::string WriteBlock(int area, const MapRecord& m, const MapLegend& legend) {
     out += " numbers\n";
     for (int row = 0; row < MapRecord::kRows; ++row) {
       for (int col = 0; col < MapRecord::kColumns; ++col) {
-        out += (col ? " " : "") + std::to_string(m.Cell(col, row));
+        if (col) out += ' ';
+        out += std::to_string(m.Cell(col, row));
       }
       out += "\n";
     }

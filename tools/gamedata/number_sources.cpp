@@ -58,7 +58,7 @@ NumberSource ParseNumberSource(const std::string& file, std::string_view text, D
     bool good = true;
     for (std::size_t i = first; i < words.size() && good; ++i) {
       if (!ParseNumber(words[i])) {
-        diag.Error(file, line.number, "'" + std::string(words[i]) + "' is not a number");
+        diag.Error(file, line.number, InQuotes(words[i]) + " is not a number");
         good = false;
       }
       numbers.numbers.emplace_back(words[i]);
@@ -115,8 +115,10 @@ std::string WriteNumberSource(const std::string& heading, const std::vector<std:
   std::size_t whole = numbers.size() / perRecord * perRecord;
   for (std::size_t i = 0; i < whole; i += perRecord) {
     std::string line;
-    for (std::size_t k = 0; k < perRecord; ++k)
-      line += (k ? " " : "") + Padded(numbers[i + k], width);
+    for (std::size_t k = 0; k < perRecord; ++k) {
+      if (k) line += ' ';
+      line += Padded(numbers[i + k], width);
+    }
     if (comment) line += "  # " + comment(i / perRecord);
     out += line + "\n";
   }

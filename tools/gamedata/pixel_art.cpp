@@ -313,7 +313,12 @@ std::optional<std::string> WriteGridArt(const std::string& heading,
       continue;
     }
     out += "image " + std::to_string(n);
-    if (giveSize) out += " " + std::to_string(image.width) + "x" + std::to_string(image.height);
+    if (giveSize) {
+      out += ' ';
+      out += std::to_string(image.width);
+      out += 'x';
+      out += std::to_string(image.height);
+    }
     out += note + "\n";
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < image.width; ++x) out += charOf[image.At(x, y)];

@@ -54,13 +54,31 @@ class Explorer {
         boat_(foot_.size(), 0),
         boatSpot_(foot_.size(), 0),
         battle_(static_cast<std::size_t>(view.AreaCount()) + 1, 0),
-        deepWater_(battle_.size(), 0) {}
+        deepWater_(battle_.size(), 0),
+        sensitiveMark_(foot_.size(), 0),
+        tiles_(foot_.size(), 0) {
+    // The tile under every on-screen position, looked up once.
+    for (int area = 1; area <= view.AreaCount(); ++area) {
+      for (int i = 0; i < kPositions; ++i) {
+        Pos p{i % (kMaxX + 1), i / (kMaxX + 1)};
+        tiles_[static_cast<std::size_t>(Index(area, p))] =
+            static_cast<std::int16_t>(TileAt(view.Map(area), p));
+      }
+    }
+  }
 
   Reach Run();
 
  private:
   int Index(int area, Pos p) const { return (area - 1) * kPositions + p.y * (kMaxX + 1) + p.x; }
-  int Tile(int area, Pos p) const { return TileAt(view_, area, p, scene_); }
+  int Tile(int area, Pos p) const {
+    if (area == kSceneArea) {
+      touched_ = true;
+      return TileAt(view_, area, p, scene_);
+    }
+    if (!OnScreen(p) || !view_.HasArea(area)) return TileAt(view_, area, p, false);
+    return tiles_[static_cast<std::size_t>(Index(area, p))];
+  }
   void Gain(bool& capability) {
     if (!capability) changed_ = true;
     capability = true;
@@ -97,6 +115,12 @@ class Explorer {
   int innPoint_ = -1, trainerPoint_ = -1, tollPoint_ = -1, passPoint_ = -1, scenePoint_ = -1,
       crownPoint_ = -1;
   bool changed_ = false;
+  // Whether the expansion under way depended on the story's state; such nodes are walked
+  // from again whenever the state grows.
+  mutable bool touched_ = false;
+  std::vector<Node> sensitive_;
+  std::vector<std::uint8_t> sensitiveMark_;
+  std::vector<std::int16_t> tiles_;
   bool coin_ = false, shard_ = false, flag2_ = false, flag3_ = false, boatPlaced_ = false,
        roc_ = false, rocBoarded_ = false, scene_ = false;
 };
@@ -202,8 +226,17 @@ void Explorer::BoardRoc() {
 }
 
 void Explorer::ExpandFoot(const Node& n) {
-  if (roc_ && !rocBoarded_ && n.area == kRocArea && n.p == Pos{kRocX, kRocY}) BoardRoc();
+  touched_ = false;
+  if (n.area == kRocArea && n.p == Pos{kRocX, kRocY}) {
+    touched_ = true;
+    if (roc_ && !rocBoarded_) BoardRoc();
+  }
   for (Pos d : kSteps) Step(n.area, n.p, d);
+  auto& mark = sensitiveMark_[static_cast<std::size_t>(Index(n.area, n.p))];
+  if (touched_ && !mark) {
+    mark = 1;
+    sensitive_.push_back(n);
+  }
 }
 
 void Explorer::ExpandBoat(const Node& n) {
@@ -224,6 +257,7 @@ void Explorer::ExpandBoat(const Node& n) {
 
 void Explorer::Entered(int area, Pos& p, Pos& drawn) {
   if (area == kRocTrigger) Gain(roc_);
+  if (area == kSceneArea) touched_ = true;
   if (area == kSceneArea && shard_ && !scene_) {
     Gain(scene_);
     reach_.sceneReached = true;
@@ -258,6 +292,7 @@ void Explorer::Talk(int area, Pos p) {
   book_.ReachCell('p', area, p);
   const TalkRecord* r = talk_.Find(area, p);
   if (!r) return;
+  if (r->Start == kLadyText || r->Start == kWitchText) touched_ = true;
   if (r->Start == kLadyText) {
     Gain(flag2_);
     if (flag3_ && !boatPlaced_) {
@@ -278,6 +313,7 @@ void Explorer::EnterBuilding(int area, Pos& p) {
   } else if (r && area == kTrainerArea) {
     book_.Reach(trainerPoint_);
   } else if (r && area == kTollArea && p.x > 28 && p.y > 10) {
+    touched_ = true;
     book_.Reach(tollPoint_);
     if (coin_) {
       p = Pos{kTollPassX, kTollPassY};
@@ -353,14 +389,9 @@ Reach Explorer::Run() {
     changed_ = false;
     Drain();
     if (!changed_) break;
-    // Something new is possible: every place reached so far is walked from again.
-    for (int area = 1; area <= view_.AreaCount(); ++area) {
-      for (int i = 0; i < kPositions; ++i) {
-        Pos p{i % (kMaxX + 1), i / (kMaxX + 1)};
-        if (foot_[static_cast<std::size_t>(Index(area, p))]) footQueue_.push_back({area, p});
-        if (boat_[static_cast<std::size_t>(Index(area, p))]) boatQueue_.push_back({area, p});
-      }
-    }
+    // Something new is possible: the places whose steps depend on the story are walked
+    // from again.
+    footQueue_.insert(footQueue_.end(), sensitive_.begin(), sensitive_.end());
   }
   for (int area = 1; area <= view_.AreaCount(); ++area) {
     if (battle_[static_cast<std::size_t>(area)]) reach_.battleAreas.insert(area);

@@ -261,7 +261,10 @@ std::string DumpStores(const FileSet& gamedata) {
     row.push_back(":");
     std::string items;
     int shown = std::clamp<int>(s.StockCount, 0, kStockSlots);
-    for (int k = 0; k < shown; ++k) items += (k ? " " : "") + Num(s.Items[k]);
+    for (int k = 0; k < shown; ++k) {
+      if (k) items += ' ';
+      items += Num(s.Items[k]);
+    }
     row.push_back(items);
     rows.push_back(std::move(row));
   }

@@ -141,6 +141,15 @@ std::string Quote(std::string_view text) {
   return out + "\"";
 }
 
+std::string InQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
+}
+
 std::optional<long long> ParseWhole(std::string_view text) {
   if (text.empty()) return std::nullopt;
   std::size_t start = (text[0] == '+' || text[0] == '-') ? 1 : 0;

@@ -45,6 +45,9 @@ std::optional<std::vector<Token>> Tokenize(std::string_view line, std::string& e
 // A quoted text for a source: printable characters as they are, the rest as escapes.
 std::string Quote(std::string_view text);
 
+// 'text' in single quotes, for messages.
+std::string InQuotes(std::string_view text);
+
 // An optionally signed whole number in decimal.
 std::optional<long long> ParseWhole(std::string_view text);
 
