@@ -13,8 +13,16 @@
 
 namespace halfstep::fuzz {
 
+// The fixture world with every outdoor screen but 1 and 46 made of shoal, so that one walk of
+// it is quick and the fuzzer spends its time on the files.
 inline const FileSet& ValidGamedata() {
-  static const FileSet gamedata = Build(fixture::World().Sources()).gamedata;
+  static const FileSet gamedata = [] {
+    fixture::World world;
+    for (std::size_t screen = 0; screen < world.outdoor.size(); ++screen) {
+      if (screen != 0 && screen != 45) world.outdoor[screen].assign(11, std::string(18, '%'));
+    }
+    return Build(world.Sources()).gamedata;
+  }();
   return gamedata;
 }
 

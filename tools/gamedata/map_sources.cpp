@@ -392,8 +392,9 @@ std::string WriteLegend(const MapLegend& legend) {
   for (const auto& [tile, c] : legend.charOf) {
     std::string line = std::string(1, c) + " " + std::to_string(tile);
     auto note = legend.note.find(tile);
-    if (note != legend.note.end())
-      line += std::string(std::max<std::size_t>(2, 6 - line.size()), ' ') + "# " + note->second;
+    if (note != legend.note.end()) {
+      line += std::string(line.size() < 6 ? 6 - line.size() : 2, ' ') + "# " + note->second;
+    }
     out += line + "\n";
   }
   return out;
