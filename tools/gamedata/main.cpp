@@ -1,6 +1,7 @@
 // halfstep-data: builds, checks, dumps and renders gamedata.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ int RunBuild(const std::vector<std::string>& args) {
 
 int RunDump(const std::vector<std::string>& args) {
   if (args.size() != 2) return Usage();
+  // Sources left over from an earlier dump (a raw.txt above all) would change what the new
+  // ones build to, so a dump goes into a new or empty folder.
+  std::error_code error;
+  if (std::filesystem::exists(args[1], error) && !std::filesystem::is_empty(args[1], error)) {
+    std::cerr << "halfstep-data dump: " << args[1]
+              << " is not empty; dump into a new or empty folder\n";
+    return 1;
+  }
   WriteTree(Dump(ReadTree(args[0])), args[1]);
   return 0;
 }
