@@ -194,6 +194,10 @@ const BadSource kBadSources[] = {
     {"talk.txt", "134 23 3 x 5 163 6\n", "talk.txt:1: 'x' is not a number"},
     {"palette.txt", "0 0 0 # a comment\n1 2 three\n", "palette.txt:2: 'three' is not a number"},
     {"maps/legend.txt", "~ 1\nQQ 4\n", "maps/legend.txt:2: a line 'CHARACTER TILE' is needed"},
+    {"maps/outdoor.txt", "# the world\n~~~~\n",
+     "maps/outdoor.txt:2: the outdoor grid is 144 or 152 cells wide; this row has 4"},
+    {"maps/outdoor.txt", "{sea}{sea}{sea}",
+     "maps/outdoor.txt:3: the outdoor grid has 3 rows; 88 are needed"},
     {"maps/legend.txt", "~ 1\n~ 2\n", "maps/legend.txt:2: '~' is already given on line 1"},
     {"maps/places.txt",
      "area 134\n"
@@ -246,6 +250,9 @@ TEST(Build, EachSourceErrorNamesFileLineAndProblem) {
   for (const BadSource& bad : kBadSources) {
     FileSet sources = World().Sources();
     std::string text = bad.text;
+    for (auto at = text.find("{sea}"); at != std::string::npos; at = text.find("{sea}")) {
+      text.replace(at, 5, std::string(144, '~') + "\n");
+    }
     if (auto at = text.find("{50x40}"); at != std::string::npos) {
       std::string rows;
       for (int y = 0; y < 40; ++y) rows += std::string(50, 'a') + "\n";

@@ -241,36 +241,38 @@ MapLegend ParseMapLegend(const std::string& file, std::string_view text, Diagnos
   return legend;
 }
 
-void ParseOutdoorGrid(const std::string& file, std::string_view text, const MapLegend& legend,
-                      Diagnostics& diag, AreaSources& areas) {
-  auto lines = SplitLines(text);
-  std::size_t i = 0;
-  constexpr std::size_t kVisibleWidth = kOutdoorPerRow * MapRecord::kVisibleColumns;
-  while (i < lines.size() && LeadingRun(lines[i].text) < kVisibleWidth) {
-    if (!IsBlankOrComment(lines[i].text)) {
-      diag.Error(file, lines[i].number,
-                 "the outdoor grid is 144 or 152 cells wide; this row has " +
-                     std::to_string(LeadingRun(lines[i].text)));
-      return;
+namespace {
+
+constexpr std::size_t kOutdoorVisibleWidth = kOutdoorPerRow * MapRecord::kVisibleColumns;  // 144
+constexpr std::size_t kOutdoorFullWidth = kOutdoorPerRow * MapRecord::kColumns;            // 152
+
+// The first line of the outdoor grid, after the comments before it; lines.size() if none.
+std::size_t FindOutdoorGrid(const std::string& file, const std::vector<SourceLine>& lines,
+                            Diagnostics& diag) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::size_t width = LeadingRun(lines[i].text);
+    if (width >= kOutdoorVisibleWidth || !IsBlankOrComment(lines[i].text)) {
+      if (width != kOutdoorVisibleWidth && width != kOutdoorFullWidth) {
+        diag.Error(
+            file, lines[i].number,
+            "the outdoor grid is 144 or 152 cells wide; this row has " + std::to_string(width));
+        return lines.size();
+      }
+      return i;
     }
-    ++i;
   }
-  if (i == lines.size()) {
-    diag.Error(file, 0, "holds no grid of the outdoor areas");
-    return;
-  }
+  diag.Error(file, 0, "holds no grid of the outdoor areas");
+  return lines.size();
+}
+
+// Reads the grid's rows from line `i` into the 64 screens; `i` ends after the last row.
+bool ReadOutdoorRows(const std::string& file, const std::vector<SourceLine>& lines, std::size_t& i,
+                     const MapLegend& legend, Diagnostics& diag, std::vector<MapRecord>& screens) {
   std::size_t width = LeadingRun(lines[i].text);
-  bool full = width == kOutdoorPerRow * MapRecord::kColumns;
-  if (width != kVisibleWidth && !full) {
-    diag.Error(file, lines[i].number,
-               "the outdoor grid is 144 or 152 cells wide; this row has " + std::to_string(width));
-    return;
-  }
+  bool full = width == kOutdoorFullWidth;
   int screenWidth = full ? MapRecord::kColumns : MapRecord::kVisibleColumns;
   int screenHeight = full ? MapRecord::kRows : MapRecord::kVisibleRows;
   int height = screenHeight * kOutdoorPerRow;
-  int firstLine = lines[i].number;
-  std::vector<MapRecord> screens(kOutdoorAreas);
   std::vector<std::int16_t> tiles;
   bool good = true;
   for (int row = 0; row < height; ++row, ++i) {
@@ -278,7 +280,7 @@ void ParseOutdoorGrid(const std::string& file, std::string_view text, const MapL
       diag.Error(file, lines.back().number,
                  "the outdoor grid has " + std::to_string(row) + " rows; " +
                      std::to_string(height) + " are needed");
-      return;
+      return false;
     }
     if (!ReadGridRow(file, lines[i], width, legend, diag, tiles)) {
       good = false;
@@ -289,18 +291,30 @@ void ParseOutdoorGrid(const std::string& file, std::string_view text, const MapL
       screens[screen].Cell(static_cast<int>(x) % screenWidth, row % screenHeight) = tiles[x];
     }
   }
+  if (!full) {
+    for (auto& screen : screens) FillStoredOnly(screen);
+  }
+  return good;
+}
+
+}  // namespace
+
+void ParseOutdoorGrid(const std::string& file, std::string_view text, const MapLegend& legend,
+                      Diagnostics& diag, AreaSources& areas) {
+  auto lines = SplitLines(text);
+  std::size_t i = FindOutdoorGrid(file, lines, diag);
+  if (i == lines.size()) return;
+  int firstLine = lines[i].number;
+  std::vector<MapRecord> screens(kOutdoorAreas);
+  bool good = ReadOutdoorRows(file, lines, i, legend, diag, screens);
   for (; i < lines.size(); ++i) {
     if (!IsBlankOrComment(lines[i].text)) {
       diag.Error(file, lines[i].number, "text after the outdoor grid");
-      good = false;
-      break;
+      return;
     }
   }
   if (!good) return;
-  for (int a = 0; a < kOutdoorAreas; ++a) {
-    if (!full) FillStoredOnly(screens[a]);
-    Claim(file, firstLine, a + 1, diag, areas, screens[a]);
-  }
+  for (int a = 0; a < kOutdoorAreas; ++a) Claim(file, firstLine, a + 1, diag, areas, screens[a]);
 }
 
 void ParseAreaBlocks(const std::string& file, std::string_view text, const MapLegend& legend,

@@ -69,6 +69,21 @@ bool Claim(const std::string& file, int line, int n, const ArtKind& kind, Diagno
   return fresh;
 }
 
+// Reads the entries of a legend block from line `i` up to its `end`.
+void ReadLegendBlock(const std::string& file, const std::vector<SourceLine>& lines, std::size_t& i,
+                     Legend& legend, Diagnostics& diag) {
+  for (; i < lines.size(); ++i) {
+    std::string_view t = lines[i].text;
+    std::size_t first = t.find_first_not_of(' ');
+    if (first != std::string_view::npos && t.substr(first).starts_with("end") &&
+        RestIsComment(t.substr(first + 3))) {
+      ++i;
+      return;
+    }
+    ReadLegendLine(file, lines[i], legend, diag);
+  }
+}
+
 // Reads the rows of an image block; `i` is the first row and ends after the last.
 bool ReadImageRows(const std::string& file, const std::vector<SourceLine>& lines, std::size_t& i,
                    const Legend& legend, IndexedImage& image, Diagnostics& diag) {
@@ -244,16 +259,7 @@ void ParseGridArt(const std::string& file, std::string_view text, const ArtKind&
     }
     const std::string& word = (*tokens)[0].text;
     if (word == "legend" && tokens->size() == 1) {
-      for (; i < lines.size(); ++i) {
-        std::string_view t = lines[i].text;
-        std::size_t first = t.find_first_not_of(' ');
-        if (first != std::string_view::npos && t.substr(first).starts_with("end") &&
-            RestIsComment(t.substr(first + 3))) {
-          ++i;
-          break;
-        }
-        ReadLegendLine(file, lines[i], legend, diag);
-      }
+      ReadLegendBlock(file, lines, i, legend, diag);
     } else if (word == "image") {
       int n = 0;
       IndexedImage image;
