@@ -68,6 +68,17 @@ TEST(Reach, ATransitionIntoAWallStrandsTheParty) {
   EXPECT_FALSE(Reached(result, "the trainer"));
 }
 
+TEST(Reach, ATollBoothThatPassesThePartyIntoAWall) {
+  World world;
+  Put(world.areas[136], 13, 7, '#');  // (26, 14), where the booth lets the party out
+  CheckResult result = Checked(world);
+  EXPECT_TRUE(Reports(result,
+                      "townchek.dat record 7: area 136, position (26, 14): passing the toll booth "
+                      "puts the party on tile 5 (stone wall), which blocks"));
+  EXPECT_TRUE(Reached(result, "the toll booth"));
+  EXPECT_FALSE(Reached(result, "the far side of the toll booth"));
+}
+
 TEST(Reach, TheBoatIsNeededAndPlacedByTheStory) {
   CheckResult placed = Checked(World());
   EXPECT_TRUE(Reached(placed, "the trainer"));

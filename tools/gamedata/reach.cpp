@@ -94,7 +94,8 @@ class Explorer {
   void Entered(int area, Pos& p, Pos& drawn);
   void OpenChest(int area, Pos p);
   void Talk(int area, Pos p);
-  void EnterBuilding(int area, Pos& p);
+  // True when the toll booth lets the party through.
+  bool EnterBuilding(int area, Pos& p);
   void Battle(int area, Pos p);
   // Marks a place where the boat can wait; true when it is new.
   bool Moor(int area, Pos p);
@@ -305,7 +306,8 @@ void Explorer::Talk(int area, Pos p) {
   if (r->Start == kWitchText && flag2_) Gain(flag3_);
 }
 
-void Explorer::EnterBuilding(int area, Pos& p) {
+bool Explorer::EnterBuilding(int area, Pos& p) {
+  bool passed = false;
   book_.ReachCell('d', area, p);
   const TownRecord* r = town_.Find(area, p);
   if (r && r->V3 == 0) {
@@ -317,10 +319,11 @@ void Explorer::EnterBuilding(int area, Pos& p) {
     book_.Reach(tollPoint_);
     if (coin_) {
       p = Pos{kTollPassX, kTollPassY};
-      book_.Reach(passPoint_);
+      passed = true;
     }
   }
   p.y += 1;
+  return passed;
 }
 
 // One pass of the exploration loop: the walker at `from` (on foot) takes one step.
@@ -347,11 +350,12 @@ void Explorer::Step(int area, Pos from, Pos step) {
     }
   }
   int t = Tile(area, p);
+  bool passed = false;
   if (t != lastTile) {
     if (t == kChestTile) {
       OpenChest(area, p);
     } else if (t == kDoorTile) {
-      EnterBuilding(area, p);
+      passed = EnterBuilding(area, p);
     } else if (IsTransitionTile(t)) {
       counted = false;
       if (!FollowTransition(area, p, drawn)) return;
@@ -364,6 +368,7 @@ void Explorer::Step(int area, Pos from, Pos step) {
   }
   if (Blocks(Tile(area, p))) p = drawn;
   if (!OnScreen(p)) return;
+  if (passed && p == Pos{kTollPassX, kTollPassY + 1}) book_.Reach(passPoint_);
   if (counted) Battle(area, p);
   VisitFoot(area, p);
 }
