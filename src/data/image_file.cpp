@@ -10,7 +10,8 @@ std::vector<std::uint8_t> ReadImageFilePayload(const std::string& label,
   if (file.size() < kImageFileHeaderSize) {
     throw DataError(label, "is too short for its 7-byte header");
   }
-  if (file[0] != kImageFileMark) throw DataError(label, "has a bad header (first byte is not 0xFD)");
+  if (file[0] != kImageFileMark)
+    throw DataError(label, "has a bad header (first byte is not 0xFD)");
   auto word = [&](std::size_t at) {
     return static_cast<std::uint16_t>(file[at] | (file[at + 1] << 8));
   };
@@ -32,7 +33,8 @@ std::vector<std::uint8_t> ReadImageFilePayload(const std::string& label,
 std::vector<std::uint8_t> WriteImageFile(const ImageFileHeader& header,
                                          std::span<const std::uint8_t> payload) {
   std::vector<std::uint8_t> file{kImageFileMark};
-  for (std::uint16_t w : {header.segment, header.offset, static_cast<std::uint16_t>(payload.size())}) {
+  for (std::uint16_t w :
+       {header.segment, header.offset, static_cast<std::uint16_t>(payload.size())}) {
     file.push_back(static_cast<std::uint8_t>(w & 0xFF));
     file.push_back(static_cast<std::uint8_t>(w >> 8));
   }

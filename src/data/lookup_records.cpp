@@ -21,8 +21,9 @@ std::vector<Record> ParseRecords(const std::string& label, const std::string& te
       values[i] = *value;
     }
     Record record;
-    record.where = LookupArea{RoundToInt16(values[0]), RoundToInt16(values[1]), RoundToInt16(values[2]),
-                              RoundToInt16(values[3]), RoundToInt16(values[4])};
+    record.where =
+        LookupArea{RoundToInt16(values[0]), RoundToInt16(values[1]), RoundToInt16(values[2]),
+                   RoundToInt16(values[3]), RoundToInt16(values[4])};
     fill(record, values);
     records.push_back(record);
   }
@@ -53,7 +54,8 @@ std::vector<TalkRecord> ParseTalkRecords(const std::string& label, const std::st
   });
 }
 
-std::vector<ChestBoxRecord> ParseChestBoxRecords(const std::string& label, const std::string& text) {
+std::vector<ChestBoxRecord> ParseChestBoxRecords(const std::string& label,
+                                                 const std::string& text) {
   return ParseRecords<ChestBoxRecord>(label, text,
                                       [](ChestBoxRecord& r, const auto& v) { r.Chest = v[5]; });
 }

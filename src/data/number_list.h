@@ -13,7 +13,8 @@ namespace halfstep {
 
 class NumberList {
  public:
-  NumberList(std::string label, std::string text) : label_(std::move(label)), text_(std::move(text)) {}
+  NumberList(std::string label, std::string text)
+      : label_(std::move(label)), text_(std::move(text)) {}
 
   double Next();
   // A number stored into an integer: rounded to the nearest whole number, ties to even.

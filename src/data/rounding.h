@@ -10,7 +10,7 @@ namespace halfstep {
 // A real stored into an integer: nearest whole number, ties to the even one. Values beyond the
 // 16-bit range saturate rather than wrap.
 inline std::int16_t RoundToInt16(double value) {
-  double rounded = std::nearbyint(value);  // the default rounding mode is ties-to-even
+  double rounded = std::nearbyint(value);     // the default rounding mode is ties-to-even
   if (!(rounded >= -32768.0)) return -32768;  // also catches NaN
   if (rounded > 32767.0) return 32767;
   return static_cast<std::int16_t>(rounded);

@@ -35,11 +35,16 @@ void RecomputeCombatStats(Game& g) {
 int CanWear(const Game& g, int member, int slot) {
   if (slot < 0 || slot >= kInventorySlots) return 0;
   switch (Item(g, g.state.InvId[slot]).WearClass) {
-    case 1: return 1;
-    case 3: return member == 3 ? 1 : 0;
-    case 4: return member == 2 ? 1 : 0;
-    case 5: return member == 1 ? 1 : 0;
-    default: return member == 1 || member == 2 ? 1 : 0;
+    case 1:
+      return 1;
+    case 3:
+      return member == 3 ? 1 : 0;
+    case 4:
+      return member == 2 ? 1 : 0;
+    case 5:
+      return member == 1 ? 1 : 0;
+    default:
+      return member == 1 || member == 2 ? 1 : 0;
   }
 }
 

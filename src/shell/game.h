@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "data/gamedata_dir.h"
+#include "data/map_file.h"
+#include "data/picture_files.h"
 #include "host/host.h"
 #include "shell/records.h"
 #include "ui/chance.h"
@@ -16,10 +18,10 @@
 
 namespace halfstep {
 
-inline constexpr int kMapColumns = 19;  // 0..17 on screen, 18 stored only
-inline constexpr int kMapRows = 12;     // 0..10 on screen, 11 stored only
-inline constexpr int kTileImageCount = 80;
-inline constexpr int kTileImageSlot = 296;
+inline constexpr int kMapColumns = MapRecord::kColumns;  // 0..17 on screen, 18 stored only
+inline constexpr int kMapRows = MapRecord::kRows;        // 0..10 on screen, 11 stored only
+inline constexpr int kTileImageCount = kTileImages;
+inline constexpr int kTileImageSlot = static_cast<int>(kTileSlot);
 inline constexpr int kTileTableSize = kTileImageCount * kTileImageSlot;  // 23,680 bytes
 
 // The tile numbers of the current area, column index first.

@@ -100,9 +100,9 @@ void PositionBlock::Encode(std::span<std::uint8_t, kSize> out) const {
 PositionBlock PositionBlock::Decode(std::span<const std::uint8_t, kSize> in) {
   ByteReader r(in);
   PositionBlock p;
-  for (auto* v : {&p.DrawnX, &p.DrawnY, &p.Area, &p.LastTile, &p.WalkerLook, &p.AnimFrame, &p.X,
-                  &p.Y, &p.Facing, &p.RideAArea, &p.RideAX, &p.RideAY, &p.RideBArea, &p.RideBX,
-                  &p.RideBY}) {
+  for (auto* v :
+       {&p.DrawnX, &p.DrawnY, &p.Area, &p.LastTile, &p.WalkerLook, &p.AnimFrame, &p.X, &p.Y,
+        &p.Facing, &p.RideAArea, &p.RideAX, &p.RideAY, &p.RideBArea, &p.RideBX, &p.RideBY}) {
     *v = r.I16();
   }
   return p;

@@ -12,7 +12,6 @@ namespace halfstep {
 
 namespace {
 
-constexpr int kMapRecordSize = 456;
 constexpr double kNoticeSeconds = 2.0;
 constexpr float kMostGold = 9999999.0f;
 
@@ -22,8 +21,8 @@ SlotRecords CurrentRecords(const Game& g) { return SlotRecords{g.state, g.pos, g
 
 long MapRecordCount(const Game& g) {
   std::error_code error;
-  auto size = std::filesystem::file_size(g.data.Resolve("gamedata/zmap.map"), error);
-  return error ? 0 : static_cast<long>(size / kMapRecordSize);
+  auto size = std::filesystem::file_size(g.data.Resolve(kMapFile), error);
+  return error ? 0 : static_cast<long>(size / MapRecord::kSize);
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }

@@ -16,14 +16,14 @@ constexpr int kLearnedSlots = 10;  // slots 0..9 come from the learn table
 }  // namespace
 
 void LoadItemTable(Game& g) {
-  auto payload = ReadImageFilePayload(kItemFile, g.data.ReadAll(kItemFile),
-                                      kItemCount * ItemDef::kSize);
+  auto payload =
+      ReadImageFilePayload(kItemFile, g.data.ReadAll(kItemFile), kItemCount * ItemDef::kSize);
   g.items = DecodeTable<ItemDef, kItemCount>(payload);
 }
 
 void LoadSpellTables(Game& g) {
-  auto payload = ReadImageFilePayload(kSpellFile, g.data.ReadAll(kSpellFile),
-                                      kSpellCount * SpellDef::kSize);
+  auto payload =
+      ReadImageFilePayload(kSpellFile, g.data.ReadAll(kSpellFile), kSpellCount * SpellDef::kSize);
   g.spells = DecodeTable<SpellDef, kSpellCount>(payload);
 
   NumberList learn(kLearnFile, g.data.ReadText(kLearnFile));

@@ -28,17 +28,28 @@ int ScrollLimit(const Game& g, int mode, int rowSpan) {
 
 void RedrawList(Game& g, int mode, int scroll) {
   switch (mode) {
-    case kMenuInventory: InventoryList(g, scroll, 19, 4, 16, 0); break;
-    case kMenuSell: InventoryList(g, scroll, 7, 6, 8, 1); break;
-    case kMenuBattleItem: InventoryList(g, scroll, 10, 16, 4, 0); break;
-    case kMenuBattleSpell: SpellList(g, g.BattleActor, 17, 11, scroll, 3); break;
-    default: InventoryList(g, scroll, 14, 9, 8, 0); break;  // the equipment modes
+    case kMenuInventory:
+      InventoryList(g, scroll, 19, 4, 16, 0);
+      break;
+    case kMenuSell:
+      InventoryList(g, scroll, 7, 6, 8, 1);
+      break;
+    case kMenuBattleItem:
+      InventoryList(g, scroll, 10, 16, 4, 0);
+      break;
+    case kMenuBattleSpell:
+      SpellList(g, g.BattleActor, 17, 11, scroll, 3);
+      break;
+    default:
+      InventoryList(g, scroll, 14, 9, 8, 0);
+      break;  // the equipment modes
   }
 }
 
 void Describe(Game& g, int mode, int index, int topRow) {
   if (mode == kMenuStock) ShowItemDescription(g, index, topRow, 16, 17, 1);
-  if (mode >= kMenuInventory && mode <= kMenuEquip3) ShowItemDescription(g, index, topRow, 21, 22, 2);
+  if (mode >= kMenuInventory && mode <= kMenuEquip3)
+    ShowItemDescription(g, index, topRow, 21, 22, 2);
 }
 
 // A description line; a record the file does not hold shows as blanks.
@@ -61,12 +72,13 @@ int Inventory(const std::array<std::int16_t, kInventorySlots>& field, int slot) 
 
 std::string UpperKey(const std::string& key) {
   std::string upper = key;
-  if (upper.size() == 1) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+  if (upper.size() == 1)
+    upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
   return upper;
 }
 
-int CursorMenu(Game& g, int leftColumn, int topRow, int columnSpan, int rowSpan, int step,
-               int mode, int colour) {
+int CursorMenu(Game& g, int leftColumn, int topRow, int columnSpan, int rowSpan, int step, int mode,
+               int colour) {
   Display& d = g.display;
   int limit = ScrollLimit(g, mode, rowSpan);
   int scroll = 0, column = leftColumn, row = topRow;
@@ -80,7 +92,8 @@ int CursorMenu(Game& g, int leftColumn, int topRow, int columnSpan, int rowSpan,
   std::string key;
   for (;;) {
     g.BattleOutcome = 0;
-    do key = d.PollKey(); while (key.empty());
+    do key = d.PollKey();
+    while (key.empty());
     d.PrintAt(row, column, " ");
     if (key == kKeyUp) {
       if (Scrolls(mode) && row == topRow && scroll > 0) {

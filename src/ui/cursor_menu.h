@@ -23,8 +23,8 @@ enum MenuMode : int {
 
 // Returns the chosen row counted from the top row (1, 1 + step, ...) plus the scroll, or 0 when
 // the player pressed S.
-int CursorMenu(Game& g, int leftColumn, int topRow, int columnSpan, int rowSpan, int step,
-               int mode, int colour);
+int CursorMenu(Game& g, int leftColumn, int topRow, int columnSpan, int rowSpan, int step, int mode,
+               int colour);
 
 // `count` inventory rows from slot first + 1, on rows rowBase + 1 onwards.
 void InventoryList(Game& g, int first, int column, int rowBase, int count, int withPrice);

@@ -11,6 +11,7 @@
 #include "data/data_error.h"
 #include "data/gamedata_dir.h"
 #include "data/number_list.h"
+#include "data/picture_files.h"
 #include "data/rounding.h"
 #include "ui/font.h"
 
@@ -19,11 +20,7 @@ namespace halfstep {
 namespace {
 
 constexpr int kCell = 8;
-constexpr const char* kPaletteFile = "gamedata/mypal.pal";
-constexpr const char* kPictureFile = "gamedata\\backend.dat";
-constexpr int kPictureStride = 53400;
-constexpr int kPictureRows = 166;
-constexpr int kPaletteTriples = 257;
+constexpr int kPaletteTriples = kPaletteNumbers / 3;
 
 bool OnScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
 
@@ -181,8 +178,8 @@ void Display::DrawCircle(int cx, int cy, int radius, int colour) {
   // Midpoint circle: an eight-connected outline, so a flood fill from the centre stays inside.
   int x = radius, y = 0, error = 1 - radius;
   while (x >= y) {
-    for (auto [px, py] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x},
-                          {x, -y}}) {
+    for (auto [px, py] :
+         {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}}) {
       SetPixel(cx + px, cy + py, colour);
     }
     ++y;
@@ -225,7 +222,8 @@ void Display::GrabImage(int x1, int y1, int x2, int y2, Image& image) const {
   int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height));
   for (int dy = 0; dy < height; ++dy) {
-    for (int dx = 0; dx < width; ++dx) pixels[dy * width + dx] = static_cast<std::uint8_t>(GetPixel(left + dx, top + dy));
+    for (int dx = 0; dx < width; ++dx)
+      pixels[dy * width + dx] = static_cast<std::uint8_t>(GetPixel(left + dx, top + dy));
   }
   image.bytes = MakeImageBlock(width, height, pixels);
 }
@@ -242,9 +240,15 @@ void Display::PutImage(int x, int y, std::span<const std::uint8_t> block, PutMod
       std::uint8_t source = block[kImageHeaderSize + index];
       std::uint8_t& pixel = frame_.pixels[py * kScreenWidth + px];
       switch (mode) {
-        case PutMode::Copy: pixel = source; break;
-        case PutMode::And: pixel &= source; break;
-        case PutMode::Or: pixel |= source; break;
+        case PutMode::Copy:
+          pixel = source;
+          break;
+        case PutMode::And:
+          pixel &= source;
+          break;
+        case PutMode::Or:
+          pixel |= source;
+          break;
       }
     }
   }
@@ -273,7 +277,7 @@ void Display::LoadPalette(const GamedataDir& data) {
 
 void Display::ShowBackdrop(const GamedataDir& data, int picture) {
   auto bytes = data.ReadAt(kPictureFile, static_cast<std::uint64_t>(picture) * kPictureStride,
-                           kPictureRows * kScreenWidth, "picture " + std::to_string(picture));
+                           kPictureSize, "picture " + std::to_string(picture));
   std::copy(bytes.begin(), bytes.end(), frame_.pixels.begin());
   changed_ = true;
 }

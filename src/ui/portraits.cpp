@@ -13,7 +13,6 @@ namespace halfstep {
 
 namespace {
 
-constexpr const char* kPortraitFile = "gamedata/sprites.dat";
 constexpr int kBubbleColour = 121;
 
 using Point = std::pair<int, int>;

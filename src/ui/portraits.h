@@ -2,11 +2,13 @@
 // the party answering from a bubble at the lower left next to its own portrait.
 #pragma once
 
+#include "data/picture_files.h"
+
 namespace halfstep {
 
 class Game;
 
-inline constexpr int kPortraitSlotSize = 1728;
+inline constexpr int kPortraitSlotSize = static_cast<int>(kPortraitSlot);
 
 // Portrait n of gamedata/sprites.dat, read afresh from its slot, with its top-left pixel at
 // (x, y).

@@ -21,7 +21,8 @@ std::uint64_t GlyphBits(const Glyph& glyph) {
 const std::unordered_map<std::uint64_t, char>& ShapeTable() {
   static const auto table = [] {
     std::unordered_map<std::uint64_t, char> shapes;
-    for (int code = 32; code <= 126; ++code) shapes.emplace(GlyphBits(FontGlyphs()[code]), static_cast<char>(code));
+    for (int code = 32; code <= 126; ++code)
+      shapes.emplace(GlyphBits(FontGlyphs()[code]), static_cast<char>(code));
     for (int code = 0; code < 256; ++code) shapes.emplace(GlyphBits(FontGlyphs()[code]), '~');
     return shapes;
   }();

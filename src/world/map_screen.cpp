@@ -13,11 +13,8 @@ namespace halfstep {
 
 namespace {
 
-constexpr const char* kTileFile = "gamedata/ztiles.bsv";
-constexpr const char* kMapFile = "gamedata/zmap.map";
-constexpr std::size_t kMapRecordSize = 2 * kMapColumns * kMapRows;  // 456 bytes
-constexpr int kDrawnColumns = 18;
-constexpr int kDrawnRows = 11;
+constexpr int kDrawnColumns = MapRecord::kVisibleColumns;
+constexpr int kDrawnRows = MapRecord::kVisibleRows;
 
 constexpr int kSceneArea = 65;
 constexpr int kSceneTraceTile = 26;
@@ -46,12 +43,10 @@ void CheckDrawnTile(const Game& g, int col, int row) {
 }
 
 void ReadMapScreen(Game& g) {
-  auto record = g.data.ReadRecord(kMapFile, kMapRecordSize, g.pos.Area);
+  auto bytes = g.data.ReadRecord(kMapFile, MapRecord::kSize, g.pos.Area);
+  MapRecord record = MapRecord::Decode(std::span<const std::uint8_t, MapRecord::kSize>(bytes));
   for (int row = 0; row < kMapRows; ++row) {
-    for (int col = 0; col < kMapColumns; ++col) {
-      std::size_t at = 2 * static_cast<std::size_t>(kMapColumns * row + col);
-      g.map(col, row) = static_cast<std::int16_t>(record[at] | (record[at + 1] << 8));
-    }
+    for (int col = 0; col < kMapColumns; ++col) g.map(col, row) = record.Cell(col, row);
   }
   for (int row = 0; row < kDrawnRows; ++row) {
     for (int col = 0; col < kDrawnColumns; ++col) CheckDrawnTile(g, col, row);
@@ -103,7 +98,8 @@ void RunAreaHooks(Game& g) {
 }  // namespace
 
 void LoadTileImages(Game& g) {
-  auto payload = ReadImageFilePayload(kTileFile, g.data.ReadAll(kTileFile), kTileTableSize);
+  auto payload =
+      ReadImageFilePayload(kTileImageFile, g.data.ReadAll(kTileImageFile), kTileTableSize);
   g.tileImages.fill(0);
   std::copy(payload.begin(), payload.end(), g.tileImages.begin());
 }
