@@ -11,13 +11,6 @@ namespace halfstep {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 std::string Label(std::string_view gameName) { return "gamedata/" + LocalName(gameName); }
 
 // Only a regular file is data: a directory of the same name opens, but every read of it fails.
@@ -31,6 +24,13 @@ std::ifstream OpenRegularFile(const std::filesystem::path& path, const std::stri
 }
 
 }  // namespace
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 std::string LocalName(std::string_view gameName) {
   std::string name(gameName);

@@ -36,6 +36,9 @@ class GamedataDir {
   std::filesystem::path dir_;
 };
 
+// File names compared as a case-blind file system compares them.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 // "gamedata\back.dat" -> "back.dat": the name of the file inside the directory.
 std::string LocalName(std::string_view gameName);
 
