@@ -22,10 +22,10 @@ ENTRY = {
 STAIRS = {
     (87, 16, 1): (88, 8, 9),
     (88, 9, 9): (87, 15, 1),
-    (89, 10, 8): (90, 8, 7),
-    (90, 8, 6): (89, 9, 8),
+    (89, 9, 1): (90, 8, 8),
+    (90, 9, 9): (89, 8, 2),
     (91, 1, 1): (92, 8, 8),
-    (92, 9, 8): (91, 2, 1),
+    (92, 10, 8): (91, 2, 1),
     (94, 16, 1): (95, 2, 1),
     (95, 1, 1): (94, 15, 1),
     (95, 11, 9): (96, 9, 9),
@@ -64,8 +64,8 @@ DOORS = {
 # The chests in chest order: area, col, row, the item lying in it at the start of a game.
 CHESTS = [
     (68, 1, 2, 1),     # Herb
-    (68, 15, 7, 37),   # Leather Armour
-    (68, 7, 9, 9),     # Swift Seed
+    (68, 16, 7, 37),   # Leather Armour
+    (68, 1, 8, 9),     # Swift Seed
     (65, 1, 8, 2),     # Healing Draught
     (67, 2, 2, 38),    # Silk Robe
     (87, 1, 1, 50),    # Iron Helm
