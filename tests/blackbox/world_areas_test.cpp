@@ -274,6 +274,8 @@ TEST(WorldAreas, DataTheWalkCannotUseIsReportedAsAnError) {
     int destination, badCell;
   };
   for (const Case& c : std::vector<Case>{{"an area beyond the map file", 300, 0},
+                                         {"area 0", 0, 0},
+                                         {"a negative area", -5, 0},
                                          {"a drawn cell holding tile 0", 71, 1}}) {
     SCOPED_TRACE(c.what);
     CaseWorld w;

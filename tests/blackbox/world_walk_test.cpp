@@ -75,11 +75,9 @@ TEST_F(WalkTest, OutdoorsEveryStepCountsEvenOneTakenBack) {
     std::string keys;
     int x, steps;
   };
-  const std::vector<Case> cases{{"right", 10, 1},
-                                {"right*4", 10, 4},
-                                {"left*3", 7, 3},
-                                {"left right left", 9, 3},
-                                {"c idle C", 10, 0}};
+  const std::vector<Case> cases{
+      {"right", 10, 1},    {"right*4", 10, 4},    {"left*3", 7, 3},  {"left right left", 9, 3},
+      {"c idle C", 10, 0}, {"idle*3 left", 9, 1}, {"w W left", 9, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Dumps d = Walk(kContinueSlot1 + c.keys);
