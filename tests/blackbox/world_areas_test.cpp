@@ -31,6 +31,7 @@ struct CaseWorld {
 };
 
 // Every run that continues slot 1 with seed 1 draws the same countdown on entering the walk.
+// Call it before a test makes its own directories: the first call makes one of its own.
 int ContinueCountdown() {
   static const int countdown = [] {
     CaseWorld c;
@@ -44,6 +45,7 @@ int ContinueCountdown() {
 int CellCentre(int cell) { return 17 * cell + 8; }
 
 TEST(WorldAreas, OutdoorScreenEdgesFollowTheEightWideArrangement) {
+  const int start = ContinueCountdown();
   struct Case {
     int area, x, y;
     std::string key;
@@ -71,7 +73,7 @@ TEST(WorldAreas, OutdoorScreenEdgesFollowTheEightWideArrangement) {
     EXPECT_EQ(d.Pos(kY), c.toY);
     EXPECT_EQ(d.Pos(kDrawnX), c.toX);
     EXPECT_EQ(d.Pos(kDrawnY), c.toY);
-    EXPECT_EQ(d.Countdown(), ContinueCountdown() - 1);
+    EXPECT_EQ(d.Countdown(), start - 1);
     EXPECT_EQ(d.Pixel(CellCentre(c.toArea % 18), CellCentre(9)), TileColour(kMarkTile));
     EXPECT_EQ(d.Pixel(CellCentre(c.area % 18), CellCentre(9)), TileColour(kGroundTile));
     EXPECT_EQ(d.Pos(kFacing) + d.Pos(kAnimFrame) + 29,
@@ -123,6 +125,7 @@ TEST(WorldAreas, ATownScreenEdgeFollowsTheFirstLinkThatCoversTheStep) {
 }
 
 TEST(WorldAreas, AStepOffAnUnsafeScreenCountsEvenWhenItArrivesInASafeArea) {
+  const int start = ContinueCountdown();
   struct Case {
     int from, to, steps;
   };
@@ -135,11 +138,12 @@ TEST(WorldAreas, AStepOffAnUnsafeScreenCountsEvenWhenItArrivesInASafeArea) {
     if (d.status != 3) continue;
     EXPECT_EQ(d.Pos(kArea), c.to);
     EXPECT_EQ(d.Pos(kY), 0);
-    EXPECT_EQ(d.Countdown(), ContinueCountdown() - c.steps);
+    EXPECT_EQ(d.Countdown(), start - c.steps);
   }
 }
 
 TEST(WorldAreas, TransitionTilesChangeAreaWithoutCountingTheStep) {
+  const int start = ContinueCountdown();
   // The walker at (10, 10) steps right to X 11, which looks at cell (6, 5).
   for (int tile : {15, 16, 17, 19, 20, 21}) {
     for (int area : {70, 140}) {
@@ -154,7 +158,7 @@ TEST(WorldAreas, TransitionTilesChangeAreaWithoutCountingTheStep) {
       EXPECT_EQ(d.Pos(kX), 4);
       EXPECT_EQ(d.Pos(kY), 4);
       EXPECT_EQ(d.Pos(kLastTile), kGroundTile);
-      EXPECT_EQ(d.Countdown(), ContinueCountdown());
+      EXPECT_EQ(d.Countdown(), start);
       // The old spot shows the new area's tile: nothing of the area left is put back.
       EXPECT_EQ(d.Pixel(85 + 8, 85 + 8), TileColour(23));
       EXPECT_EQ(FigureAt(d, 34, 34), d.Pos(kAnimFrame) + 29 + 6);
@@ -163,6 +167,7 @@ TEST(WorldAreas, TransitionTilesChangeAreaWithoutCountingTheStep) {
 }
 
 TEST(WorldAreas, OnlyTheStepThatReachesATransitionTileFollowsIt) {
+  const int start = ContinueCountdown();
   struct Case {
     const char* what;
     int tile, lastTile;
@@ -184,7 +189,7 @@ TEST(WorldAreas, OnlyTheStepThatReachesATransitionTileFollowsIt) {
     EXPECT_EQ(d.Pos(kArea), c.area);
     EXPECT_EQ(d.Pos(kX), c.x);
     EXPECT_EQ(d.Pos(kLastTile), c.area == 70 ? c.tile : kGroundTile);
-    EXPECT_EQ(d.Countdown(), ContinueCountdown() - c.steps);
+    EXPECT_EQ(d.Countdown(), start - c.steps);
   }
 }
 
