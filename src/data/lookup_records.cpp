@@ -8,9 +8,17 @@ namespace halfstep {
 
 namespace {
 
-// Reads records of `count` numbers until the file ends; a partial record at the end is dropped.
+// The position a search is for: reading stops at the first record that holds it, as the game
+// reads, so nothing after that record is looked at.
+struct Query {
+  int area, x, y;
+};
+
+// Reads records until the file ends (a partial record at the end is dropped) or, for a search,
+// until the first record that holds the query, which is then the last one returned.
 template <typename Record, typename Fill>
-std::vector<Record> ParseRecords(const std::string& label, const std::string& text, Fill fill) {
+std::vector<Record> ParseRecords(const std::string& label, const std::string& text, Fill fill,
+                                 std::optional<Query> until = std::nullopt) {
   NumberList numbers(label, text);
   std::vector<Record> records;
   for (;;) {
@@ -26,38 +34,47 @@ std::vector<Record> ParseRecords(const std::string& label, const std::string& te
                    RoundToInt16(values[3]), RoundToInt16(values[4])};
     fill(record, values);
     records.push_back(record);
+    if (until && record.where.Holds(until->area, until->x, until->y)) return records;
   }
 }
 
-template <typename Record>
-std::optional<Record> FirstHolding(const std::vector<Record>& records, int area, int x, int y) {
-  for (const Record& record : records) {
-    if (record.where.Holds(area, x, y)) return record;
+template <typename Record, typename Fill>
+std::optional<Record> FindFirst(const GamedataDir& data, const char* file, Fill fill, Query query) {
+  auto records = ParseRecords<Record>(file, data.ReadText(file), fill, query);
+  if (records.empty() || !records.back().where.Holds(query.area, query.x, query.y)) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return records.back();
+}
+
+void FillTown(TownRecord& r, const std::array<double, TownRecord::kNumbers>& v) {
+  r.V1 = RoundToInt16(v[5]);
+  r.V2 = RoundToInt16(v[6]);
+  r.V3 = RoundToInt16(v[7]);
+}
+
+void FillTalk(TalkRecord& r, const std::array<double, TalkRecord::kNumbers>& v) {
+  r.Start = RoundToInt16(v[5]);
+  r.Count = RoundToInt16(v[6]);
+}
+
+void FillChestBox(ChestBoxRecord& r, const std::array<double, ChestBoxRecord::kNumbers>& v) {
+  r.Chest = v[5];
 }
 
 }  // namespace
 
 std::vector<TownRecord> ParseTownRecords(const std::string& label, const std::string& text) {
-  return ParseRecords<TownRecord>(label, text, [](TownRecord& r, const auto& v) {
-    r.V1 = RoundToInt16(v[5]);
-    r.V2 = RoundToInt16(v[6]);
-    r.V3 = RoundToInt16(v[7]);
-  });
+  return ParseRecords<TownRecord>(label, text, FillTown);
 }
 
 std::vector<TalkRecord> ParseTalkRecords(const std::string& label, const std::string& text) {
-  return ParseRecords<TalkRecord>(label, text, [](TalkRecord& r, const auto& v) {
-    r.Start = RoundToInt16(v[5]);
-    r.Count = RoundToInt16(v[6]);
-  });
+  return ParseRecords<TalkRecord>(label, text, FillTalk);
 }
 
 std::vector<ChestBoxRecord> ParseChestBoxRecords(const std::string& label,
                                                  const std::string& text) {
-  return ParseRecords<ChestBoxRecord>(label, text,
-                                      [](ChestBoxRecord& r, const auto& v) { r.Chest = v[5]; });
+  return ParseRecords<ChestBoxRecord>(label, text, FillChestBox);
 }
 
 std::vector<TownRecord> ReadTownRecords(const GamedataDir& data) {
@@ -71,13 +88,13 @@ std::vector<ChestBoxRecord> ReadChestBoxRecords(const GamedataDir& data) {
 }
 
 std::optional<TownRecord> FindTownRecord(const GamedataDir& data, int area, int x, int y) {
-  return FirstHolding(ReadTownRecords(data), area, x, y);
+  return FindFirst<TownRecord>(data, kTownFile, FillTown, Query{area, x, y});
 }
 std::optional<TalkRecord> FindTalkRecord(const GamedataDir& data, int area, int x, int y) {
-  return FirstHolding(ReadTalkRecords(data), area, x, y);
+  return FindFirst<TalkRecord>(data, kTalkFile, FillTalk, Query{area, x, y});
 }
 std::optional<ChestBoxRecord> FindChestBoxRecord(const GamedataDir& data, int area, int x, int y) {
-  return FirstHolding(ReadChestBoxRecords(data), area, x, y);
+  return FindFirst<ChestBoxRecord>(data, kChestBoxFile, FillChestBox, Query{area, x, y});
 }
 
 }  // namespace halfstep
