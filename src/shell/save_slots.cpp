@@ -28,13 +28,24 @@ long MapRecordCount(const Game& g) {
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 bool OnWalkGrid(int x, int y) { return InRange(x, 0, 34) && InRange(y, 0, 20); }
 
+// The walker is drawn with image AnimFrame + WalkerLook + Facing and its mask 25 further on,
+// and the phase flips at every draw: both phases must name images of the tile table.
+bool WalkerImagesExist(const PositionBlock& p) {
+  constexpr int kMaskOffset = 25;
+  int base = p.WalkerLook + p.Facing;
+  for (int phase : {static_cast<int>(p.AnimFrame), 1 - p.AnimFrame}) {
+    int image = base + phase;
+    if (!InRange(image, 0, kTileImageCount - 1 - kMaskOffset)) return false;
+  }
+  return true;
+}
+
 bool PositionIsPlayable(const PositionBlock& p, long areas) {
   auto isArea = [&](int area) {
     return InRange(area, 1, static_cast<int>(std::min(areas, 32767L)));
   };
   if (!isArea(p.Area) || !OnWalkGrid(p.X, p.Y) || !OnWalkGrid(p.DrawnX, p.DrawnY)) return false;
-  if (p.WalkerLook != 29 && p.WalkerLook != 37 && p.WalkerLook != 45) return false;
-  if (!InRange(p.Facing, 0, 6) || p.Facing % 2 != 0 || !InRange(p.AnimFrame, 0, 1)) return false;
+  if (!WalkerImagesExist(p)) return false;
   if (isArea(p.RideAArea) && !OnWalkGrid(p.RideAX, p.RideAY)) return false;
   if (isArea(p.RideBArea) && !OnWalkGrid(p.RideBX, p.RideBY)) return false;
   return true;

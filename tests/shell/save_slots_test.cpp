@@ -154,9 +154,10 @@ const std::vector<Damage> kDamages{
     {"X off the screen", [](SlotRecords& r) { r.pos.X = 35; }},
     {"Y off the screen", [](SlotRecords& r) { r.pos.Y = -1; }},
     {"DrawnY off the screen", [](SlotRecords& r) { r.pos.DrawnY = 21; }},
-    {"an unknown walker look", [](SlotRecords& r) { r.pos.WalkerLook = 30; }},
-    {"an odd facing", [](SlotRecords& r) { r.pos.Facing = 3; }},
-    {"an animation phase of 2", [](SlotRecords& r) { r.pos.AnimFrame = 2; }},
+    {"a walker look beyond the tile images", [](SlotRecords& r) { r.pos.WalkerLook = 60; }},
+    {"a facing before the first image",
+     [](SlotRecords& r) { r.pos.WalkerLook = 0, r.pos.Facing = -4; }},
+    {"an animation phase beyond the images", [](SlotRecords& r) { r.pos.AnimFrame = 40; }},
     {"object A off the screen", [](SlotRecords& r) { r.pos.RideAArea = 7, r.pos.RideAX = 40; }},
     {"object B off the screen", [](SlotRecords& r) { r.pos.RideBArea = 2, r.pos.RideBY = 99; }},
     {"level 0", [](SlotRecords& r) { r.party[1].Level = 0; }},
@@ -196,7 +197,12 @@ TEST_F(SaveSlotsTest, ASlotWithValuesTheGameCannotUseIsRefused) {
     SaveSlot(2, records);
     ExpectRefused(fixture, damage.what);
   }
-  // The same slot undamaged plays.
+  // The same slot undamaged plays, and so does one whose walker fields were never set: look 0
+  // still names tile images, so nothing forbids it.
+  fixture.Remove(kSave);
+  SaveSlot(2, good);
+  EXPECT_TRUE(RunGame(fixture.Dir(), "x x a down a esc")->programEnded);
+  good.pos.WalkerLook = good.pos.Facing = good.pos.AnimFrame = 0;
   fixture.Remove(kSave);
   SaveSlot(2, good);
   EXPECT_TRUE(RunGame(fixture.Dir(), "x x a down a esc")->programEnded);
