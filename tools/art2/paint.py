@@ -12,8 +12,11 @@ first of the grey ramp, also pure black) for their black.
 
 import math
 import os
-import struct
-import zlib
+import sys
+
+# The PNG writer is the one the tile and picture scripts use.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+import png  # noqa: E402
 
 BLACK = 16
 CLEAR = 0
@@ -445,42 +448,14 @@ def PointInPolygon(x, y, points):
 # --------------------------------------------------------------------- PNG
 
 
-def _Chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
-def _Idat(rows):
-    raw = bytearray()
-    for row in rows:
-        raw.append(0)
-        raw.extend(row)
-    return zlib.compress(bytes(raw), 9)
-
-
 def WriteIndexed(path, canvas):
     """An 8-bit indexed PNG whose pixel bytes are the palette indices; the
     PLTE holds the game's palette so that viewers show the real colours."""
-    plte = bytearray()
-    for r, g, b in PALETTE:
-        plte.extend(bytes(((r * 255 + 31) // 63, (g * 255 + 31) // 63, (b * 255 + 31) // 63)))
-    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 3, 0, 0, 0)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(_Chunk(b"IHDR", header))
-        out.write(_Chunk(b"PLTE", bytes(plte)))
-        out.write(_Chunk(b"IDAT", _Idat(bytes(row) for row in canvas.pixels)))
-        out.write(_Chunk(b"IEND", b""))
+    png.WriteIndexed(path, canvas.width, canvas.height, canvas.pixels, PALETTE)
 
 
-def WriteRgb(path, width, height, rgbRows):
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(_Chunk(b"IHDR", header))
-        out.write(_Chunk(b"IDAT", _Idat(bytes(c for p in row for c in p) for row in rgbRows)))
-        out.write(_Chunk(b"IEND", b""))
+WriteRgb = png.WriteRgb
 
 
 def ContactSheet(path, items, columns, scale=2, gap=4, backdrop=(40, 40, 48), transparentAs=None):
