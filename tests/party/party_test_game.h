@@ -1,0 +1,54 @@
+// A game with hand-made tables and party for the rules of the party's screens: no gamedata is
+// read, so each test sets exactly the items, spells and members it needs.
+#pragma once
+
+#include <string>
+
+#include "host/headless/headless_host.h"
+#include "shell/game.h"
+#include "ui/screen_text.h"
+
+namespace halfstep {
+
+struct PartyTestGame {
+  explicit PartyTestGame(const std::string& keys = "")
+      : host(ParseKeyScript(keys)), game(host, "") {
+    game.display.InitScreen();
+    game.state.TitleColour = 113;
+    game.state.TextColour = 123;
+    game.state.BorderColour = 26;
+    game.state.BorderStep = -1;
+    const char* names[] = {"", "Aldo", "Brena", "Corwin"};
+    for (int m = 1; m <= 3; ++m) {
+      PartyMember& p = game.party[m];
+      p.Name.Set(names[m]);
+      p.Level = 1;
+      p.MaxHP = 100;
+      p.HP = 50;
+      p.MaxMP = 40;
+      p.MP = 10;
+      p.PowerFactor = 1;
+    }
+  }
+  // Item `id` with the given kind and power range.
+  void SetItem(int id, const std::string& name, int kind, int powerMin, int powerMax) {
+    ItemDef& item = game.items[id];
+    item.Name.Set(name);
+    item.Kind = static_cast<std::int16_t>(kind);
+    item.PowerMin = static_cast<std::int16_t>(powerMin);
+    item.PowerMax = static_cast<std::int16_t>(powerMax);
+  }
+  void Hold(int slot, int item, int quantity) {
+    game.state.InvId[slot] = static_cast<std::int16_t>(item);
+    game.state.InvQty[slot] = static_cast<std::int16_t>(quantity);
+  }
+  // Row r (1..25) of the screen as text.
+  std::string Row(int r) const {
+    return ScreenText(game.display.CurrentFrame()).substr((r - 1) * 41, 40);
+  }
+
+  HeadlessHost host;
+  Game game;
+};
+
+}  // namespace halfstep

@@ -1,0 +1,86 @@
+#include "party/spell_effect.h"
+
+#include <gtest/gtest.h>
+
+#include "party_test_game.h"
+
+namespace halfstep {
+namespace {
+
+class SpellEffectTest : public testing::Test {
+ protected:
+  // Spell `id` in slot 0 of every member.
+  void Give(int id, const std::string& name, int cost, int scope, int powerMin, int powerMax) {
+    SpellDef& s = g().spells[id];
+    s.Name.Set(name);
+    s.Cost = static_cast<std::int16_t>(cost);
+    s.Scope = static_cast<std::int16_t>(scope);
+    s.PowerMin = static_cast<std::int16_t>(powerMin);
+    s.PowerMax = static_cast<std::int16_t>(powerMax);
+    for (int m = 1; m <= 3; ++m) g().party[m].SpellId[0] = static_cast<std::int16_t>(id);
+  }
+  Game& g() { return t_.game; }
+  PartyTestGame t_;
+};
+
+TEST(SpellAmountTest, PowerMinIsWeighedByMagicPowerAndLevel) {
+  PartyTestGame t;
+  t.game.spells[2].PowerMin = 10;
+  t.game.spells[2].PowerMax = 10;  // no random part
+  t.game.party[1].SpellId[0] = 2;
+  t.game.party[1].Mpow = 5;
+  EXPECT_NEAR(SpellAmount(t.game, 1, 1), 10.0 * 106 / 99, 1e-9);
+  t.game.party[1].Level = 99;
+  EXPECT_NEAR(SpellAmount(t.game, 1, 1), 10.0 * 204, 1e-9);  // divisor 1
+}
+
+TEST_F(SpellEffectTest, AFieldHealChargesItsCostEvenWhenItTakesTheLastPoint) {
+  Give(1, "Mend", 10, 1, 20, 20);
+  SpellEffect(g(), 1, 1, 2, UseMode::Field);
+  EXPECT_EQ(g().party[2].HP, 50 + 20);  // 20 x 101 / 99 = 20.4, rounded
+  EXPECT_EQ(g().party[1].MP, 0);
+  EXPECT_EQ(t_.Row(15).substr(3, 10), "Brena     ");  // the party column is printed afresh
+}
+
+TEST_F(SpellEffectTest, RefusalsCostNothingInTheField) {
+  Give(2, "Mend", 5, 1, 20, 20);
+  g().party[3].HP = 0;
+  SpellEffect(g(), 1, 1, 3, UseMode::Field);
+  EXPECT_EQ(t_.Row(9).substr(10, 18), "Cant heal the dead");
+  EXPECT_EQ(g().party[1].MP, 10);
+
+  Give(6, "Raise", 5, 1, 20, 20);
+  SpellEffect(g(), 1, 1, 2, UseMode::Field);
+  EXPECT_EQ(t_.Row(9).substr(10, 12), "I'm not dead");
+  EXPECT_EQ(g().party[2].HP, 50);
+}
+
+TEST_F(SpellEffectTest, APartyWideHealSkipsTheFallenAndNamesEveryone) {
+  Give(4, "Calm", 5, 0, 10, 10);
+  g().party[2].HP = 0;
+  SpellEffect(g(), 1, 1, 1, UseMode::Battle);
+  EXPECT_EQ(g().party[1].HP, 60);
+  EXPECT_EQ(g().party[2].HP, 0);
+  EXPECT_EQ(g().party[3].HP, 60);
+  EXPECT_EQ(g().party[1].MP, 10);  // battle charges before it calls
+  EXPECT_EQ(t_.Row(17).substr(8, 14), "Aldo cast Calm");
+  EXPECT_EQ(t_.Row(18).substr(8, 24), "on everyone and everyone");
+  EXPECT_EQ(t_.Row(19).substr(8, 17), "recovers slightly");
+}
+
+TEST_F(SpellEffectTest, ABattleReviveRaisesTheFallenAndTheStrengthSpellTriples) {
+  Give(7, "Raise", 5, 1, 30, 30);
+  g().party[2].HP = 0;
+  SpellEffect(g(), 3, 1, 2, UseMode::Battle);
+  EXPECT_EQ(g().party[2].HP, 31);
+  EXPECT_EQ(t_.Row(19).substr(8, 17), "Brena awakes and ");
+  EXPECT_EQ(t_.Row(20).substr(8, 16), "regains  31  lif");
+
+  Give(19, "Might", 5, 1, 0, 0);
+  SpellEffect(g(), 3, 1, 1, UseMode::Battle);
+  EXPECT_EQ(g().party[1].PowerFactor, 3);
+  EXPECT_EQ(t_.Row(19).substr(8, 18), "Aldo gets stronger");
+}
+
+}  // namespace
+}  // namespace halfstep
