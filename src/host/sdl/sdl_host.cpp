@@ -11,6 +11,7 @@
 #include "data/png_write.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/local_clock.h"
+#include "host/sdl/present_log.h"
 #include "host/sdl/screenshot.h"
 #include "host/sdl/sdl_video.h"
 
@@ -59,7 +60,8 @@ SdlHost::SdlHost(const SdlHostOptions& options)
       video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen)),
       lastFrame_(std::make_unique<Frame>()),
       counterStart_(SDL_GetPerformanceCounter()),
-      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+      presentLog_(PresentLog::FromEnvironment()) {
   // Keys come from scancodes; text input would only wake input methods.
   SDL_StopTextInput();
 }
@@ -70,11 +72,14 @@ void SdlHost::Present(const Frame& frame) {
   *lastFrame_ = frame;
   video_->Show(frame);
   redrawPending_ = false;
+  if (presentLog_) presentLog_->FramePresented();
 }
 
 std::string SdlHost::PollKey() {
   DrainEvents();
-  return keys_.Pop();
+  std::string key = keys_.Pop();
+  if (presentLog_ && !key.empty()) presentLog_->KeyTaken();
+  return key;
 }
 
 void SdlHost::WaitUntil(double monotonicSeconds) {
@@ -162,7 +167,9 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (!isRepeat) SaveScreenshot();
     return;
   }
-  keys_.Push(KeyText(scancode, key.keysym.mod), isRepeat);
+  if (keys_.Push(KeyText(scancode, key.keysym.mod), isRepeat) && presentLog_) {
+    presentLog_->KeyQueued();
+  }
 }
 
 void ShowErrorMessage(const std::string& text) {

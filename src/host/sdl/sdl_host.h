@@ -16,6 +16,7 @@ struct SDL_Window;
 
 namespace halfstep {
 
+class PresentLog;
 class SdlVideo;
 
 enum class ScaleMode {
@@ -77,6 +78,7 @@ class SdlHost : public Host {
   std::uint64_t counterStart_ = 0;
   double counterFrequency_ = 1.0;
   bool redrawPending_ = false;
+  std::unique_ptr<PresentLog> presentLog_;
 };
 
 // Reports an error the program cannot go on after: on stderr and in a message box.
