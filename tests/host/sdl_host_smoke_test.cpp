@@ -119,24 +119,56 @@ TEST_F(SdlHostTest, ClosingTheWindowEndsTheProgram) {
   EXPECT_THROW(host_->PollKey(), ProgramEnded);
   PushQuit();
   EXPECT_THROW(host_->WaitUntil(host_->MonotonicSeconds() + 30.0), ProgramEnded);
+  PushQuit();
+  EXPECT_THROW(host_->WaitForKey(0.0), ProgramEnded);
 }
 
-TEST_F(SdlHostTest, WaitUntilSleepsToTheDeadline) {
+// Pushes a key from another thread after a while, as a typist would while the game sleeps.
+class LateKey {
+ public:
+  explicit LateKey(SDL_Scancode scancode)
+      : typist_([scancode] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          PushKeyDown(scancode, KMOD_NONE);
+        }) {}
+  ~LateKey() { typist_.join(); }
+
+ private:
+  std::thread typist_;
+};
+
+TEST_F(SdlHostTest, WaitUntilSleepsToTheDeadlineWhateverIsTyped) {
+  PushKeyDown(SDL_SCANCODE_S, KMOD_NONE);
   const double start = host_->MonotonicSeconds();
   host_->WaitUntil(start + 0.05);
   EXPECT_GE(host_->MonotonicSeconds(), start + 0.05);
-  host_->WaitUntil(start - 1.0);  // a deadline already past returns at once
+  host_->WaitUntil(start - 1.0);     // a deadline already past returns at once
+  EXPECT_EQ(host_->PollKey(), "s");  // the key typed meanwhile still waits
+  EXPECT_EQ(host_->PollKey(), "");
 }
 
-TEST_F(SdlHostTest, WaitUntilWakesWhenAKeyArrives) {
-  std::thread typist([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    PushKeyDown(SDL_SCANCODE_S, KMOD_NONE);
-  });
-  // Far enough off that returning at all means the key woke it.
-  host_->WaitUntil(host_->MonotonicSeconds() + 600.0);
-  typist.join();
+TEST_F(SdlHostTest, WaitForInputEndsAtTheDeadlineOrWhenAKeyArrives) {
+  const double start = host_->MonotonicSeconds();
+  host_->WaitForInput(start + 0.05);
+  EXPECT_GE(host_->MonotonicSeconds(), start + 0.05);
+  {
+    LateKey key(SDL_SCANCODE_S);
+    // Far enough off that returning at all means the key woke it.
+    host_->WaitForInput(host_->MonotonicSeconds() + 600.0);
+  }
   EXPECT_EQ(host_->PollKey(), "s");
+  PushKeyDown(SDL_SCANCODE_D, KMOD_NONE);
+  host_->WaitForInput(host_->MonotonicSeconds() + 600.0);  // a key already waiting
+  EXPECT_EQ(host_->PollKey(), "d");
+}
+
+TEST_F(SdlHostTest, WaitForKeySleepsPastItsPaceUntilAKeyArrives) {
+  {
+    LateKey key(SDL_SCANCODE_W);
+    host_->WaitForKey(host_->MonotonicSeconds() + 0.001);
+  }
+  // Had it woken at its pace, the key would not have been typed yet.
+  EXPECT_EQ(host_->PollKey(), "w");
 }
 
 TEST_F(SdlHostTest, AltEnterTogglesFullscreenAndReachesNoScreen) {

@@ -18,8 +18,9 @@
 namespace halfstep {
 namespace {
 
-// Long waits are cut into slices so that a clock jump cannot strand the game.
+// Long waits for time are cut into slices so that a clock jump cannot strand the game.
 constexpr double kLongestWaitSeconds = 1.0;
+constexpr int kNoTimeout = -1;
 
 bool IsEnterKey(SDL_Scancode scancode) {
   return scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
@@ -84,15 +85,37 @@ std::string SdlHost::PollKey() {
 
 void SdlHost::WaitUntil(double monotonicSeconds) {
   DrainEvents();
-  while (keys_.Empty()) {
-    const double remaining = monotonicSeconds - MonotonicSeconds();
-    if (!(remaining > 0.0)) return;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(remaining))) {
-      HandleEvent(event);
-      DrainEvents();
-    }
+  while (SleepForEvents(monotonicSeconds)) {
   }
+}
+
+void SdlHost::WaitForInput(double monotonicSeconds) {
+  DrainEvents();
+  while (keys_.Empty() && SleepForEvents(monotonicSeconds)) {
+  }
+}
+
+void SdlHost::WaitForKey(double /*pacedUntil*/) {
+  DrainEvents();
+  while (keys_.Empty()) HandleNextEvent(kNoTimeout);
+}
+
+bool SdlHost::SleepForEvents(double deadline) {
+  const double remaining = deadline - MonotonicSeconds();
+  if (!(remaining > 0.0)) return false;
+  HandleNextEvent(WaitMilliseconds(remaining));
+  return true;
+}
+
+void SdlHost::HandleNextEvent(int timeoutMilliseconds) {
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, timeoutMilliseconds)) return;
+  HandleEvent(event);
+  // The wait has just read what the window system sent; take the rest without asking again.
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    HandleEvent(event);
+  }
+  RedrawIfPending();
 }
 
 double SdlHost::MonotonicSeconds() {
@@ -128,10 +151,13 @@ std::filesystem::path SdlHost::SaveScreenshot() {
 void SdlHost::DrainEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
-  if (redrawPending_) {
-    redrawPending_ = false;
-    video_->Redraw();
-  }
+  RedrawIfPending();
+}
+
+void SdlHost::RedrawIfPending() {
+  if (!redrawPending_) return;
+  redrawPending_ = false;
+  video_->Redraw();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {

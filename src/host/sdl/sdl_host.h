@@ -43,8 +43,11 @@ class SdlHost : public Host {
 
   void Present(const Frame& frame) override;
   std::string PollKey() override;
-  // Blocks in the event wait, so an idle game costs next to nothing.
+  // The waits block in the window system's event wait, handling what comes meanwhile, so a
+  // waiting game costs next to nothing.
   void WaitUntil(double monotonicSeconds) override;
+  void WaitForInput(double monotonicSeconds) override;
+  void WaitForKey(double pacedUntil) override;
   double MonotonicSeconds() override;
   double TimeOfDaySeconds() override;
 
@@ -67,6 +70,12 @@ class SdlHost : public Host {
   };
 
   void DrainEvents();
+  // Sleeps until an event comes or the deadline, and handles what came. False, without
+  // sleeping, once the deadline has passed.
+  bool SleepForEvents(double deadline);
+  // Sleeps until an event comes or the timeout (-1: none), and handles what came.
+  void HandleNextEvent(int timeoutMilliseconds);
+  void RedrawIfPending();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
 
