@@ -19,10 +19,12 @@ constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: halfstep [--integer-scale] [--fullscreen] [--data DIR]\n"
+    "usage: halfstep [--integer-scale] [--fullscreen] [--renderer software|gpu] [--data DIR]\n"
     "\n"
     "  --integer-scale  square pixels at a whole-number size instead of 4:3\n"
     "  --fullscreen     start in fullscreen (Alt+Enter switches at any time)\n"
+    "  --renderer R     software: the processor draws the window; gpu: the graphics card\n"
+    "                   does (default: the graphics card when there is a real one)\n"
     "  --data DIR       the gamedata folder (default: gamedata beside the program)\n"
     "  --help           show this text\n"
     "\n"
@@ -45,6 +47,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
       line.host.scaleMode = ScaleMode::kInteger;
     } else if (argument == "--fullscreen") {
       line.host.fullscreen = true;
+    } else if (argument == "--renderer") {
+      const auto choice = i + 1 < argc ? ParseRendererChoice(argv[++i]) : std::nullopt;
+      if (!choice) {
+        std::cerr << "halfstep: --renderer needs software or gpu\n";
+        return std::nullopt;
+      }
+      line.host.renderer = *choice;
     } else if (argument == "--data") {
       if (i + 1 == argc) {
         std::cerr << "halfstep: --data needs a folder\n";

@@ -58,7 +58,7 @@ SdlHost::Library::~Library() { SDL_Quit(); }
 
 SdlHost::SdlHost(const SdlHostOptions& options)
     : options_(options),
-      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen)),
+      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen, options.renderer)),
       lastFrame_(std::make_unique<Frame>()),
       counterStart_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())),

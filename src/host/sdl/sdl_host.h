@@ -8,7 +8,9 @@
 #include <string>
 
 #include "host/host.h"
+#include "host/sdl/frame_scaling.h"
 #include "host/sdl/key_queue.h"
+#include "host/sdl/renderer_choice.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -19,14 +21,10 @@ namespace halfstep {
 class PresentLog;
 class SdlVideo;
 
-enum class ScaleMode {
-  kAspect,   // 4:3 like the monitors the game was drawn for, filling the window
-  kInteger,  // square pixels at the largest whole-number size that fits
-};
-
 struct SdlHostOptions {
   ScaleMode scaleMode = ScaleMode::kAspect;
   bool fullscreen = false;
+  RendererChoice renderer = RendererChoice::kAuto;
   std::filesystem::path screenshotDir = ".";
 };
 

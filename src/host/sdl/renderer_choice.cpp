@@ -1,0 +1,43 @@
+#include "host/sdl/renderer_choice.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+namespace halfstep {
+
+std::optional<RendererChoice> ParseRendererChoice(std::string_view name) {
+  if (name == "auto") return RendererChoice::kAuto;
+  if (name == "software") return RendererChoice::kSoftware;
+  if (name == "gpu") return RendererChoice::kGpu;
+  return std::nullopt;
+}
+
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+  std::string lower(glRenderer);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // Mesa's rasterisers, Windows' and macOS's fallbacks, and the usual stand-ins for a GPU.
+  constexpr std::array<std::string_view, 7> kNames{
+      "llvmpipe", "softpipe", "swrast", "software", "gdi generic", "swiftshader", "lavapipe"};
+  return std::any_of(kNames.begin(), kNames.end(), [&lower](std::string_view name) {
+    return lower.find(name) != std::string::npos;
+  });
+}
+
+bool HasGraphicsDevice() {
+#ifdef __linux__
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace halfstep

@@ -1,0 +1,27 @@
+// Which way frames reach the window: through the graphics processor (SDL's accelerated
+// renderer), or drawn by the processor into the window's own pixels, which is lighter wherever
+// "accelerated" would only mean a graphics library emulating a graphics processor in software.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace halfstep {
+
+enum class RendererChoice {
+  kAuto,      // the graphics processor when the machine has a real one
+  kSoftware,  // always the plain software path
+  kGpu,       // always the accelerated renderer
+};
+
+// "software" or "gpu" (and "auto"); empty for anything else.
+std::optional<RendererChoice> ParseRendererChoice(std::string_view name);
+
+// Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the processor.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
+
+// Whether the machine shows a graphics device at all. Only Linux can tell cheaply (its device
+// nodes); elsewhere this says yes and the renderer's own name decides.
+bool HasGraphicsDevice();
+
+}  // namespace halfstep
