@@ -29,12 +29,14 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
 
 bool HasGraphicsDevice() {
 #ifdef __linux__
+  // A render node is what a driver that draws offers; a display that only shows (a virtual
+  // machine's adapter, the firmware's frame buffer) has a card node alone, and its OpenGL is
+  // a rasteriser on the processor. NVIDIA's own driver may offer only its own device.
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
   }
-  return false;
+  return std::filesystem::exists("/dev/nvidiactl", error);
 #else
   return true;
 #endif

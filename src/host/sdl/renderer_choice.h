@@ -20,8 +20,8 @@ std::optional<RendererChoice> ParseRendererChoice(std::string_view name);
 // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the processor.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
-// Whether the machine shows a graphics device at all. Only Linux can tell cheaply (its device
-// nodes); elsewhere this says yes and the renderer's own name decides.
+// Whether the machine has a device that draws, not only one that shows. Only Linux can tell
+// cheaply (its device nodes); elsewhere this says yes and the renderer's own name decides.
 bool HasGraphicsDevice();
 
 }  // namespace halfstep
