@@ -115,6 +115,25 @@ def read_log(path):
     return frames, answers
 
 
+def start_up_times(args, program, data, display, work):
+    """Milliseconds from starting the program to its first frame, over several starts."""
+    times = []
+    for n in range(args.starts):
+        log = work / f"start-{n}.log"
+        env = dict(os.environ, DISPLAY=display, HALFSTEP_PRESENT_LOG=str(log))
+        env.pop("SDL_VIDEODRIVER", None)
+        started = time.monotonic()
+        game = subprocess.Popen([str(program), "--data", str(data), *args.halfstep], cwd=work,
+                                env=env)
+        time.sleep(0.6)
+        game.terminate()  # SDL turns it into a quit, so the log gets written
+        game.wait(timeout=10)
+        frames, _ = read_log(log)
+        if frames:
+            times.append((frames[0] - started) * 1000)
+    return times
+
+
 def run(args):
     program = Path(args.program).resolve()
     data = Path(args.data).resolve() if args.data else program.parent / "gamedata"
@@ -126,7 +145,7 @@ def run(args):
     env.pop("SDL_VIDEODRIVER", None)
     stretches = []
     try:
-        started = time.monotonic()
+        starts = start_up_times(args, program, work / "gamedata", display, work)
         game = subprocess.Popen([str(program), "--data", str(work / "gamedata"), *args.halfstep],
                                 cwd=work, env=env)
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Halfstep$",
@@ -165,15 +184,17 @@ def run(args):
         server.terminate()
         server.wait()
     frames, answers = read_log(log)
-    report(started, frames, answers, stretches, args)
+    report(frames, answers, stretches, args, starts)
     shutil.rmtree(work, ignore_errors=True)
 
 
-def report(started, frames, answers, stretches, args):
+def report(frames, answers, stretches, args, starts):
     label = " ".join(args.halfstep) or "default options"
-    print(f"halfstep window benchmark ({label}), {args.seconds:g} s a stretch")
-    if frames:
-        print(f"start to title picture: {(frames[0] - started) * 1000:.0f} ms")
+    print(f"halfstep window benchmark ({label}), {args.seconds:g} s a stretch, "
+          f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} processors")
+    if starts:
+        print(f"start to title picture over {len(starts)} starts: min {min(starts):.0f} ms, "
+              f"median {statistics.median(starts):.0f} ms, max {max(starts):.0f} ms")
     header = (f"{'stretch':<15} {'cpu %':>7} {'X cpu %':>8} {'wakeups/s':>10} {'frames/s':>9} "
               f"{'keys/s':>7} {'key→frame ms (median / max)':>28} {'threads':>8} {'RSS MB':>7}")
     print(header)
@@ -193,6 +214,7 @@ def main():
     parser.add_argument("--program", default=str(REPO / "build" / "bin" / "halfstep"))
     parser.add_argument("--data", help="gamedata folder (default: the one beside the program)")
     parser.add_argument("--seconds", type=float, default=5.0, help="length of each stretch")
+    parser.add_argument("--starts", type=int, default=5, help="start-ups to time")
     parser.add_argument("halfstep", nargs="*", help="options for halfstep, after --")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
