@@ -9,6 +9,7 @@
 
 #include "data/gamedata_dir.h"
 #include "data/map_file.h"
+#include "data/monster_records.h"
 #include "data/picture_files.h"
 #include "host/host.h"
 #include "shell/records.h"
@@ -57,6 +58,14 @@ class Game {
   Image walkerBackground;
   Image rideABackground;
   Image rideBBackground;
+
+  // The battle: the monsters of slots 1..3 (each slot keeps its own copy of its record, which
+  // stays there between battles), their monster numbers (0 for an empty slot), how many slots
+  // are filled, and the order of the six combatants' turns.
+  std::array<MonsterRecord, 4> MonsterSlots{};
+  std::array<std::int16_t, 4> SlotMonsterNumber{};
+  std::int16_t MonsterCount = 0;
+  std::array<std::int16_t, 6> TurnOrder{};
 
   // The stock of the store now open.
   std::array<std::int16_t, 8> StockItem{};  // entries 1..7
