@@ -10,6 +10,7 @@
 #include "data/rounding.h"
 #include "shell/game.h"
 #include "ui/frames.h"
+#include "ui/image.h"
 #include "world/map_screen.h"
 
 namespace halfstep {
@@ -34,41 +35,74 @@ int SlotLeft(int slot) { return kSlotLeft + kSlotSpacing * (slot - 1); }
 
 MonsterRecord& Slot(Game& g, int slot) { return g.MonsterSlots[slot]; }
 
-MonsterRecord ReadMonster(const Game& g, int monsterNumber) {
-  auto bytes = g.data.ReadRecord(kMonsterFile, MonsterRecord::kSize, monsterNumber + 1L);
+enum BattleFile { kMonsters, kEncounters, kPictures, kBackgrounds };
+
+// A piece of a battle file, read from the file the first time it is asked for.
+template <typename Read>
+const std::vector<std::uint8_t>& Piece(Game& g, BattleFile file, long number, Read read) {
+  auto key = std::make_pair(static_cast<int>(file), number);
+  auto found = g.battleFilePieces.find(key);
+  if (found == g.battleFilePieces.end()) found = g.battleFilePieces.emplace(key, read()).first;
+  return found->second;
+}
+
+MonsterRecord ReadMonster(Game& g, int monsterNumber) {
+  long record = monsterNumber + 1L;
+  const auto& bytes = Piece(g, kMonsters, record, [&] {
+    return g.data.ReadRecord(kMonsterFile, MonsterRecord::kSize, record);
+  });
   return MonsterRecord::Decode(std::span<const std::uint8_t, MonsterRecord::kSize>(bytes));
 }
 
-EncounterRecord ReadEncounter(const Game& g, long record) {
-  auto bytes = g.data.ReadRecord(kEncounterFile, EncounterRecord::kSize, record);
+EncounterRecord ReadEncounter(Game& g, long record) {
+  const auto& bytes = Piece(g, kEncounters, record, [&] {
+    return g.data.ReadRecord(kEncounterFile, EncounterRecord::kSize, record);
+  });
   return EncounterRecord::Decode(std::span<const std::uint8_t, EncounterRecord::kSize>(bytes));
 }
 
-std::vector<std::uint8_t> ReadPicture(const Game& g, int monsterNumber) {
-  std::string what = "monster picture " + std::to_string(monsterNumber);
-  if (monsterNumber < 0) throw DataError(kMonsterPictureFile, what + " does not exist");
-  return g.data.ReadAt(kMonsterPictureFile,
-                       static_cast<std::uint64_t>(monsterNumber) * kMonsterPictureSize,
-                       kMonsterPictureSize, what);
+constexpr std::size_t kPictureBlockSize = kImageHeaderSize + kMonsterPictureSize;
+constexpr std::size_t kRowBlockSize = kImageHeaderSize + kBackgroundWidth;
+
+// A picture is kept as the game draws figures with a clear background: its mask (0 where the
+// picture has a pixel, 255 where it is clear) for mode And, then the picture for mode Or.
+std::vector<std::uint8_t> MaskAndFigure(std::span<const std::uint8_t> picture) {
+  std::vector<std::uint8_t> mask(picture.size());
+  for (std::size_t i = 0; i < picture.size(); ++i) mask[i] = picture[i] == 0 ? 255 : 0;
+  auto blocks = MakeImageBlock(kMonsterPictureWidth, kMonsterPictureHeight, mask);
+  auto figure = MakeImageBlock(kMonsterPictureWidth, kMonsterPictureHeight, picture);
+  blocks.insert(blocks.end(), figure.begin(), figure.end());
+  return blocks;
 }
 
-// Only the rows the screen shows are read, so a file that holds just those still draws.
-std::vector<std::uint8_t> ReadBackground(const Game& g, int background) {
-  return g.data.ReadAt(kBackgroundFile, static_cast<std::uint64_t>(background) * kBackgroundSize,
-                       static_cast<std::size_t>(kBackgroundShownRows) * kBackgroundWidth,
-                       "background " + std::to_string(background));
+const std::vector<std::uint8_t>& ReadPicture(Game& g, int monsterNumber) {
+  return Piece(g, kPictures, monsterNumber, [&] {
+    std::string what = "monster picture " + std::to_string(monsterNumber);
+    if (monsterNumber < 0) throw DataError(kMonsterPictureFile, what + " does not exist");
+    return MaskAndFigure(g.data.ReadAt(
+        kMonsterPictureFile, static_cast<std::uint64_t>(monsterNumber) * kMonsterPictureSize,
+        kMonsterPictureSize, what));
+  });
 }
 
-// Paints every opaque pixel of a picture in its own colour, or in `colour` when one is given.
-void WalkPicture(Game& g, int monsterNumber, int slot, int colour) {
-  auto picture = ReadPicture(g, monsterNumber);
-  int left = SlotLeft(slot);
-  for (int row = 0; row < kMonsterPictureHeight; ++row) {
-    for (int column = 0; column < kMonsterPictureWidth; ++column) {
-      std::uint8_t byte = picture[row * kMonsterPictureWidth + column];
-      if (byte != 0) g.display.SetPixel(left + column, kPictureTop + row, colour < 0 ? byte : colour);
+// A background is kept as one image block per shown row. Only the rows the screen shows are
+// read, so a file that holds just those still draws.
+const std::vector<std::uint8_t>& ReadBackground(Game& g, int background) {
+  return Piece(g, kBackgrounds, background, [&] {
+    auto pixels = g.data.ReadAt(kBackgroundFile,
+                                static_cast<std::uint64_t>(background) * kBackgroundSize,
+                                static_cast<std::size_t>(kBackgroundShownRows) * kBackgroundWidth,
+                                "background " + std::to_string(background));
+    std::vector<std::uint8_t> rows;
+    rows.reserve(kBackgroundShownRows * kRowBlockSize);
+    for (int y = 0; y < kBackgroundShownRows; ++y) {
+      auto row = MakeImageBlock(
+          kBackgroundWidth, 1,
+          std::span<const std::uint8_t>(pixels).subspan(y * kBackgroundWidth, kBackgroundWidth));
+      rows.insert(rows.end(), row.begin(), row.end());
     }
-  }
+    return rows;
+  });
 }
 
 int BackgroundBase(int tile, int area) {
@@ -159,21 +193,29 @@ void SetUpBattle(Game& g, int fixedMonster) {
 void DrawBattleBackground(Game& g) {
   int base = BackgroundBase(TileUnderWalker(g), g.pos.Area);
   int background = base + g.chance.Whole(0, 2);
-  auto pixels = ReadBackground(g, background);
+  std::span<const std::uint8_t> rows = ReadBackground(g, background);
   Display& d = g.display;
   for (int pass = 0; pass < kBackgroundPasses; ++pass) {
     for (int band = 0; band < kBackgroundBands; ++band) {
       int y = 9 * band + pass;
-      for (int x = 0; x < kBackgroundWidth; ++x) d.SetPixel(x, y, pixels[y * kBackgroundWidth + x]);
+      d.PutImage(0, y, rows.subspan(y * kRowBlockSize, kRowBlockSize), PutMode::Copy);
     }
     // Each sweep is shown as it is drawn, so the picture visibly builds up.
     d.WaitRetrace();
   }
 }
 
-void DrawMonster(Game& g, int monsterNumber, int slot) { WalkPicture(g, monsterNumber, slot, -1); }
+void DrawMonster(Game& g, int monsterNumber, int slot) {
+  std::span<const std::uint8_t> blocks = ReadPicture(g, monsterNumber);
+  g.display.PutImage(SlotLeft(slot), kPictureTop, blocks.first(kPictureBlockSize), PutMode::And);
+  g.display.PutImage(SlotLeft(slot), kPictureTop, blocks.subspan(kPictureBlockSize), PutMode::Or);
+}
 
-void EraseMonster(Game& g, int slot) { WalkPicture(g, g.SlotMonsterNumber[slot], slot, 0); }
+// The mask alone blacks out every pixel the picture has and keeps the rest.
+void EraseMonster(Game& g, int slot) {
+  std::span<const std::uint8_t> blocks = ReadPicture(g, g.SlotMonsterNumber[slot]);
+  g.display.PutImage(SlotLeft(slot), kPictureTop, blocks.first(kPictureBlockSize), PutMode::And);
+}
 
 void DrawHpBar(Game& g, int slot, int hp, int maxHp) {
   int left = SlotLeft(slot);

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "data/gamedata_dir.h"
 #include "data/map_file.h"
@@ -66,6 +69,9 @@ class Game {
   std::array<std::int16_t, 4> SlotMonsterNumber{};
   std::int16_t MonsterCount = 0;
   std::array<std::int16_t, 6> TurnOrder{};
+  // Records, pictures and backgrounds of the battle files once read, by file and number: the
+  // files never change while the game runs, and a play-through fights thousands of battles.
+  std::map<std::pair<int, long>, std::vector<std::uint8_t>> battleFilePieces;
 
   // The stock of the store now open.
   std::array<std::int16_t, 8> StockItem{};  // entries 1..7
