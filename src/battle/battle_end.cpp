@@ -46,8 +46,8 @@ void FindItem(Game& g, int item, int& row) {
 }
 
 void GainExperience(PartyMember& m, int exp) {
-  m.EXP = static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(m.EXP) + exp,
-                                                           std::numeric_limits<std::int32_t>::max()));
+  m.EXP = static_cast<std::int32_t>(std::min<std::int64_t>(
+      static_cast<std::int64_t>(m.EXP) + exp, std::numeric_limits<std::int32_t>::max()));
 }
 
 void PrintSum(Game& g, int row, const char* label, int amount) {

@@ -61,38 +61,40 @@ EncounterRecord ReadEncounter(Game& g, long record) {
   return EncounterRecord::Decode(std::span<const std::uint8_t, EncounterRecord::kSize>(bytes));
 }
 
-constexpr std::size_t kPictureBlockSize = kImageHeaderSize + kMonsterPictureSize;
 constexpr std::size_t kRowBlockSize = kImageHeaderSize + kBackgroundWidth;
-
-// A picture is kept as the game draws figures with a clear background: its mask (0 where the
-// picture has a pixel, 255 where it is clear) for mode And, then the picture for mode Or.
-std::vector<std::uint8_t> MaskAndFigure(std::span<const std::uint8_t> picture) {
-  std::vector<std::uint8_t> mask(picture.size());
-  for (std::size_t i = 0; i < picture.size(); ++i) mask[i] = picture[i] == 0 ? 255 : 0;
-  auto blocks = MakeImageBlock(kMonsterPictureWidth, kMonsterPictureHeight, mask);
-  auto figure = MakeImageBlock(kMonsterPictureWidth, kMonsterPictureHeight, picture);
-  blocks.insert(blocks.end(), figure.begin(), figure.end());
-  return blocks;
-}
 
 const std::vector<std::uint8_t>& ReadPicture(Game& g, int monsterNumber) {
   return Piece(g, kPictures, monsterNumber, [&] {
     std::string what = "monster picture " + std::to_string(monsterNumber);
     if (monsterNumber < 0) throw DataError(kMonsterPictureFile, what + " does not exist");
-    return MaskAndFigure(g.data.ReadAt(
-        kMonsterPictureFile, static_cast<std::uint64_t>(monsterNumber) * kMonsterPictureSize,
-        kMonsterPictureSize, what));
+    return g.data.ReadAt(kMonsterPictureFile,
+                         static_cast<std::uint64_t>(monsterNumber) * kMonsterPictureSize,
+                         kMonsterPictureSize, what);
   });
+}
+
+// Paints every pixel the picture has (its zero bytes are clear) in the picture's own colour, or
+// in `colour` when one is given.
+void WalkPicture(Game& g, int monsterNumber, int slot, int colour) {
+  const auto& picture = ReadPicture(g, monsterNumber);
+  int left = SlotLeft(slot);
+  for (int row = 0; row < kMonsterPictureHeight; ++row) {
+    for (int column = 0; column < kMonsterPictureWidth; ++column) {
+      std::uint8_t byte = picture[row * kMonsterPictureWidth + column];
+      if (byte != 0)
+        g.display.SetPixel(left + column, kPictureTop + row, colour < 0 ? byte : colour);
+    }
+  }
 }
 
 // A background is kept as one image block per shown row. Only the rows the screen shows are
 // read, so a file that holds just those still draws.
 const std::vector<std::uint8_t>& ReadBackground(Game& g, int background) {
   return Piece(g, kBackgrounds, background, [&] {
-    auto pixels = g.data.ReadAt(kBackgroundFile,
-                                static_cast<std::uint64_t>(background) * kBackgroundSize,
-                                static_cast<std::size_t>(kBackgroundShownRows) * kBackgroundWidth,
-                                "background " + std::to_string(background));
+    auto pixels =
+        g.data.ReadAt(kBackgroundFile, static_cast<std::uint64_t>(background) * kBackgroundSize,
+                      static_cast<std::size_t>(kBackgroundShownRows) * kBackgroundWidth,
+                      "background " + std::to_string(background));
     std::vector<std::uint8_t> rows;
     rows.reserve(kBackgroundShownRows * kRowBlockSize);
     for (int y = 0; y < kBackgroundShownRows; ++y) {
@@ -205,17 +207,9 @@ void DrawBattleBackground(Game& g) {
   }
 }
 
-void DrawMonster(Game& g, int monsterNumber, int slot) {
-  std::span<const std::uint8_t> blocks = ReadPicture(g, monsterNumber);
-  g.display.PutImage(SlotLeft(slot), kPictureTop, blocks.first(kPictureBlockSize), PutMode::And);
-  g.display.PutImage(SlotLeft(slot), kPictureTop, blocks.subspan(kPictureBlockSize), PutMode::Or);
-}
+void DrawMonster(Game& g, int monsterNumber, int slot) { WalkPicture(g, monsterNumber, slot, -1); }
 
-// The mask alone blacks out every pixel the picture has and keeps the rest.
-void EraseMonster(Game& g, int slot) {
-  std::span<const std::uint8_t> blocks = ReadPicture(g, g.SlotMonsterNumber[slot]);
-  g.display.PutImage(SlotLeft(slot), kPictureTop, blocks.first(kPictureBlockSize), PutMode::And);
-}
+void EraseMonster(Game& g, int slot) { WalkPicture(g, g.SlotMonsterNumber[slot], slot, 0); }
 
 void DrawHpBar(Game& g, int slot, int hp, int maxHp) {
   int left = SlotLeft(slot);

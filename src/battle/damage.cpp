@@ -70,7 +70,8 @@ std::int16_t SpellDamage(Game& g, int member, int spell, int slot) {
 }
 
 void PrintCasts(Game& g, int member, int spell) {
-  g.display.PrintAt(17, 9, Member(g, member).Name.Trimmed() + " casts " + Spell(g, spell).Name.Full());
+  g.display.PrintAt(17, 9,
+                    Member(g, member).Name.Trimmed() + " casts " + Spell(g, spell).Name.Full());
 }
 
 void WeaponEffect(Game& g, int member, int damage) {

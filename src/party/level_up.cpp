@@ -35,9 +35,9 @@ constexpr std::array<GrowthProfile, 3> kGrowth{{
     {{{1, 10, 5}, {0.5, 20, 9}, {0, 4, 1}, {0, 2, 1}, {0, 5, 4}}},
 }};
 
-constexpr std::array<const char*, 5> kGainLabels{"MaxHP raised: ", "MaxMP raised: ",
-                                                 "Agility raised: ", "Strength raised: ",
-                                                 "MagicPower raised: "};
+constexpr std::array<const char*, 5> kGainLabels{
+    "MaxHP raised: ", "MaxMP raised: ", "Agility raised: ", "Strength raised: ",
+    "MagicPower raised: "};
 
 int Gain(Game& g, const Growth& growth, int level) {
   double factor = growth.levelWeight * level + growth.range;

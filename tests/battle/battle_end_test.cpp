@@ -70,8 +70,13 @@ TEST(ShowVictory, DropsAreAnnouncedOnTheirOwnRowsAndAddedWhileTheyFit) {
   const std::vector<Case> cases{
       {"both rolls of 100", 1, {100, 100, 0, 0, 0, 0}, 0, {Found("Herb"), Found("Herb")}, 2, 0},
       {"rolls of 0", 1, {0, 0, 100, 100, 0, 0}, 0, {}, 0, 0},
-      {"two monsters", 2, {100, 100, 100, 100, 0, 0}, 3,
-       {Found("Herb"), Found("Herb"), Found("Tonic"), Found("Tonic")}, 5, 2},
+      {"two monsters",
+       2,
+       {100, 100, 100, 100, 0, 0},
+       3,
+       {Found("Herb"), Found("Herb"), Found("Tonic"), Found("Tonic")},
+       5,
+       2},
       {"a full slot", 1, {100, 0, 0, 0, 0, 0}, 99, {Found("Herb")}, 99, 0},
   };
   for (const Case& c : cases) {

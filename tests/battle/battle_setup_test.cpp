@@ -32,7 +32,8 @@ class SetUpTest : public BattleTest {
  protected:
   SetUpTest() {
     data.monsters.clear();
-    for (int n = 0; n < 15; ++n) data.monsters.push_back(PlainMonster("Beast" + std::to_string(n), 10));
+    for (int n = 0; n < 15; ++n)
+      data.monsters.push_back(PlainMonster("Beast" + std::to_string(n), 10));
   }
   // A random encounter from `record` (serving kBattleArea) with the generator seeded first.
   Game& SetUp(const EncounterRecord& record, double seed) {
@@ -75,10 +76,10 @@ TEST_F(SetUpTest, TheMonsterRollTakesTheFirstEntryWhoseRunningSumReachesIt) {
     int entry;
   };
   const std::vector<Case> cases{
-      {{s, 0, 0, 0, 0}, 0},          // equal to the first sum
-      {{s - 1, 1, 0, 0, 0}, 1},      // equal to the second
-      {{s - 1, 0, 1, 0, 0}, 2},      // a chance of 0 is never taken
-      {{0, 0, 0, 0, s - 1}, 0},      // beyond every sum: entry 0
+      {{s, 0, 0, 0, 0}, 0},      // equal to the first sum
+      {{s - 1, 1, 0, 0, 0}, 1},  // equal to the second
+      {{s - 1, 0, 1, 0, 0}, 2},  // a chance of 0 is never taken
+      {{0, 0, 0, 0, s - 1}, 0},  // beyond every sum: entry 0
       {{0, 0, 0, s - 1, 100}, 4},
   };
   for (const Case& c : cases) {
@@ -111,8 +112,8 @@ TEST_F(SetUpTest, AFixedFightPutsMonsterKMinusOneAloneInSlotOne) {
   SetUpBattle(g, 1);
   EXPECT_EQ(g.MonsterCount, 1);
   EXPECT_EQ(g.SlotMonsterNumber[1], 0);
-  EXPECT_EQ(g.MonsterSlots[1].Name.Trimmed(), "Beast0");  // record 1
-  EXPECT_EQ(At(1, 5).substr(0, 7), "Beast0~");            // one column right of slot 1's place
+  EXPECT_EQ(g.MonsterSlots[1].Name.Trimmed(), "Beast0");       // record 1
+  EXPECT_EQ(At(1, 5).substr(0, 7), "Beast0~");                 // one column right of slot 1's place
   EXPECT_EQ(Pixel(20 + kClearColumns, 15), MonsterColour(0));  // picture 0
   SetUpBattle(g, 8);
   EXPECT_EQ(g.SlotMonsterNumber[1], 7);
@@ -146,9 +147,10 @@ TEST_F(SetUpTest, TheBackgroundGoesByTheTileUnderThePartyAndTheArea) {
   struct Case {
     int tile, area, base;
   };
-  const std::vector<Case> cases{{22, 10, 2}, {24, 10, 4}, {26, 10, 6}, {79, 10, 6},  {28, 10, 8},
-                                {23, 10, 10}, {7, 10, 6},  {16, 86, 6}, {16, 87, 8}, {17, 120, 8},
-                                {7, 87, 8},   {1, 10, 0},  {kGroundTile, 10, 0}};
+  const std::vector<Case> cases{{22, 10, 2},         {24, 10, 4},  {26, 10, 6}, {79, 10, 6},
+                                {28, 10, 8},         {23, 10, 10}, {7, 10, 6},  {16, 86, 6},
+                                {16, 87, 8},         {17, 120, 8}, {7, 87, 8},  {1, 10, 0},
+                                {kGroundTile, 10, 0}};
   const double seed = 11;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tile " << c.tile << " area " << c.area);
@@ -234,10 +236,10 @@ TEST_F(SetUpTest, AnHpBarIs91PixelsWhenFullAndEmptyWithoutHitPoints) {
     int slot, hp, maxHp, right;  // right edge of the bar, -1 for none
   };
   const std::vector<Case> cases{
-      {1, 10, 10, 110},  {2, 10, 10, 205}, {3, 5, 10, 255},
-      {1, 1, 180, 20},   // 20.5 goes to the even 20
-      {2, 1, 180, 116},  // 115.5 goes to the even 116
-      {1, 0, 10, -1},    {1, -5, 10, -1}, {1, 5, 0, -1},  // no hit points to measure against
+      {1, 10, 10, 110}, {2, 10, 10, 205}, {3, 5, 10, 255},
+      {1, 1, 180, 20},                                    // 20.5 goes to the even 20
+      {2, 1, 180, 116},                                   // 115.5 goes to the even 116
+      {1, 0, 10, -1},   {1, -5, 10, -1},  {1, 5, 0, -1},  // no hit points to measure against
   };
   Game& g = Start();
   for (const Case& c : cases) {

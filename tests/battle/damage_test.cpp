@@ -46,10 +46,10 @@ TEST(PhysicalDamage, TheMonstersDefenceIsWeighedByItsAgilityAndLevelAndMadeWhole
     int def, agi, level, powerFactor, damage;
   };
   // A blow of 20 throughout.
-  for (Case c : {Case{5, 0, 0, 1, 15},     // B = 5
-                 Case{5, 10, 10, 1, 14},   // B = INT(5 x 120 / 90) = INT(6.67) = 6
-                 Case{5, 10, 10, 3, 54},   // 3 x 20 - 6: the monster's B is never multiplied
-                 Case{30, 0, 0, 1, 0},     // never below 0
+  for (Case c : {Case{5, 0, 0, 1, 15},           // B = 5
+                 Case{5, 10, 10, 1, 14},         // B = INT(5 x 120 / 90) = INT(6.67) = 6
+                 Case{5, 10, 10, 3, 54},         // 3 x 20 - 6: the monster's B is never multiplied
+                 Case{30, 0, 0, 1, 0},           // never below 0
                  Case{0, 0, 0, 9999, 32767}}) {  // never above 32767
     DamageGame t;
     PartyMember& aldo = t.game.party[1];
@@ -68,11 +68,11 @@ TEST(ScaledDamage, AttackAndDefenceAreWeighedAndMadeWholeToTheNearest) {
     int low, high, bonus, level, defence, defenceBonus, defenceLevel, attacker, defender, damage;
   };
   const std::vector<Case> cases{
-      {7, 7, 5, 2, 0, 0, 0, 1, kMonster1, 8},            // 7 x 107 / 98 = 7.64
+      {7, 7, 5, 2, 0, 0, 0, 1, kMonster1, 8},  // 7 x 107 / 98 = 7.64
       {7, 7, 5, 2, 0, 0, 0, kMonster1, 1, 8},
-      {10, 10, 0, 0, 5, 10, 10, kMonster1, 1, 3},        // B = 5 x 120 / 90 = 6.67, made 7
+      {10, 10, 0, 0, 5, 10, 10, kMonster1, 1, 3},  // B = 5 x 120 / 90 = 6.67, made 7
       {10, 10, 0, 0, 5, 10, 10, 1, kMonster1, 3},
-      {1, 1, 0, 0, 100, 0, 0, kMonster1, 1, 0},          // never below 0
+      {1, 1, 0, 0, 100, 0, 0, kMonster1, 1, 0},                 // never below 0
       {30000, 30000, 30000, 98, 0, 0, 0, kMonster1, 1, 32767},  // never above 32767
   };
   DamageGame t;
@@ -113,12 +113,12 @@ TEST(FightMonster, TheSpecialWeaponsTurnTheBlowIntoHealthExperienceOrGold) {
   };
   // Blows of 10 against a monster with 3 hit points left.
   const std::vector<Case> cases{
-      {32, 1, 50, 0, 0, 60, 0, 0},       // heals the whole blow
-      {32, 1, 95, 0, 0, 100, 0, 0},      // up to MaxHP
+      {32, 1, 50, 0, 0, 60, 0, 0},   // heals the whole blow
+      {32, 1, 95, 0, 0, 100, 0, 0},  // up to MaxHP
       {31, 98, 50, 7, 0, 50, 17, 0},
-      {31, 99, 50, 7, 0, 50, 7, 0},      // nothing at level 99
+      {31, 99, 50, 7, 0, 50, 7, 0},  // nothing at level 99
       {30, 1, 50, 0, 9999995.0f, 50, 0, 9999999.0f},
-      {14, 1, 50, 0, 5, 50, 0, 5},       // any other weapon: nothing
+      {14, 1, 50, 0, 5, 50, 0, 5},  // any other weapon: nothing
   };
   for (const Case& c : cases) {
     DamageGame t;
@@ -146,13 +146,13 @@ TEST(MonsterTurn, TheTurnRollChoosesTheAttack) {
     const char* line;
   };
   const std::vector<Case> cases{
-      {101, 0, "Ogre does Sting       "},   // 101 always wins
+      {101, 0, "Ogre does Sting       "},  // 101 always wins
       {51, 0, "Ogre does Sting       "},
-      {50, 0, "Ogre attacks "},             // a roll equal to the chance: the plain attack
-      {1, 0, "Ogre attacks "},              // 1 never wins
+      {50, 0, "Ogre attacks "},  // a roll equal to the chance: the plain attack
+      {1, 0, "Ogre attacks "},   // 1 never wins
       {49, 51, "Ogre does Quake       "},
       {49, 50, "Ogre attacks "},
-      {50, 90, "Ogre attacks "},            // the second needs a roll above the first chance
+      {50, 90, "Ogre attacks "},  // the second needs a roll above the first chance
   };
   for (const Case& c : cases) {
     DamageGame t("a");
@@ -164,7 +164,8 @@ TEST(MonsterTurn, TheTurnRollChoosesTheAttack) {
     m.Skill2Chance = static_cast<std::int16_t>(c.chance2);
     m.Skill1Single = m.Skill2Single = 1;
     MonsterTurn(t.game, 1);
-    EXPECT_EQ(t.From(17, 9), std::string(c.line) + std::string(32 - std::string(c.line).size(), ' '))
+    EXPECT_EQ(t.From(17, 9),
+              std::string(c.line) + std::string(32 - std::string(c.line).size(), ' '))
         << c.chance1 << " / " << c.chance2;
     EXPECT_EQ(t.host.KeysLeft(), 0u);  // the turn ends on a key
   }
@@ -225,8 +226,8 @@ TEST(MonsterTurn, MagicalAttacksWeighMagicPowerOnBothSidesAndPhysicalOnesStrengt
     aldo.Agi = static_cast<std::int16_t>(c.memberAgi);
     aldo.Mpow = static_cast<std::int16_t>(c.memberMpow);
     MonsterTurn(t.game, 1);
-    EXPECT_EQ(aldo.HP, 100 - c.damage) << "Str " << c.str << " Mpow " << c.mpow << " magical "
-                                       << c.magical;
+    EXPECT_EQ(aldo.HP, 100 - c.damage)
+        << "Str " << c.str << " Mpow " << c.mpow << " magical " << c.magical;
   }
 }
 

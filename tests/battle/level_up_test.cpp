@@ -118,8 +118,7 @@ TEST(LevelUp, TheGainsAreDrawnInTheOrderMaxHPMaxMPAgiStrMpow) {
   auto draw = [&](double factor) {
     return static_cast<int>(static_cast<double>(twin.Random()) * factor);
   };
-  std::array<int, 5> expected{draw(21) + 5, draw(10.5) + 5, draw(3) + 3, draw(3) + 2,
-                              draw(2) + 1};
+  std::array<int, 5> expected{draw(21) + 5, draw(10.5) + 5, draw(3) + 3, draw(3) + 2, draw(2) + 1};
   std::array<int, 5> before = Raised(t.game.party[1]);
   LevelUp(t.game, 1);
   std::array<int, 5> after = Raised(t.game.party[1]);
@@ -184,7 +183,7 @@ TEST(ClampStats, HoldsEveryValueToItsLimitAndRaisesNothing) {
   const std::vector<Case> cases{
       {12000, 15000, 10, 20, 5, 9999, 10, 5},
       {50, 100, 1200, 800, 1200, 50, 800, 999},
-      {-4, 100, -2, 10, 5, -4, -2, 5},          // nothing is raised to a lower bound
+      {-4, 100, -2, 10, 5, -4, -2, 5},  // nothing is raised to a lower bound
       {200, 100, 10, 5, 999, 100, 5, 999},
   };
   for (const Case& c : cases) {

@@ -10,9 +10,9 @@
 namespace halfstep {
 namespace {
 
-constexpr int kHeal = 1;   // party side, one member
-constexpr int kFire = 5;   // monster side, one monster
-constexpr int kHerb = 1;   // usable
+constexpr int kHeal = 1;    // party side, one member
+constexpr int kFire = 5;    // monster side, one monster
+constexpr int kHerb = 1;    // usable
 constexpr int kSword = 20;  // a weapon
 
 class TurnLoopTest : public BattleTest {
@@ -60,10 +60,10 @@ TEST(SortTurnOrder, OrdersByAgilityAndKeepsTheNumberingAmongEquals) {
   struct Case {
     std::array<std::int16_t, 6> agilities, order;
   };
-  for (const Case& c : {Case{{20, 25, 20, 25, 20, 0}, {2, 4, 1, 3, 5, 6}},
-                        Case{{7, 7, 7, 7, 7, 7}, {1, 2, 3, 4, 5, 6}},
-                        Case{{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}},
-                        Case{{0, 0, 0, 9, 0, 0}, {4, 1, 2, 3, 5, 6}}}) {
+  for (const Case& c :
+       {Case{{20, 25, 20, 25, 20, 0}, {2, 4, 1, 3, 5, 6}},
+        Case{{7, 7, 7, 7, 7, 7}, {1, 2, 3, 4, 5, 6}}, Case{{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}},
+        Case{{0, 0, 0, 9, 0, 0}, {4, 1, 2, 3, 5, 6}}}) {
     EXPECT_EQ(SortTurnOrder(c.agilities), c.order);
   }
 }
@@ -92,13 +92,13 @@ TEST_F(TurnLoopTest, BackingOutCostsNothingAndBringsTheSameMembersMenuBackAtOnce
     const char* banner;
   };
   const std::vector<Case> cases{
-      {"s", "Aldo's turn to attack"},                  // the command menu
-      {"a s", "Aldo's turn to attack"},                // Fight's targets
-      {"down a s", "Aldo's turn to attack"},           // the spell menu
-      {"down a a s", "Aldo's turn to attack"},         // the spell's targets
-      {"down down a s", "Aldo's turn to attack"},      // the inventory
-      {"a a a s", "Brena's turn to attack"},           // a later place in the order
-      {"down down a a s a", "Brena's turn to attack"}, // an item's targets: the turn is used
+      {"s", "Aldo's turn to attack"},                   // the command menu
+      {"a s", "Aldo's turn to attack"},                 // Fight's targets
+      {"down a s", "Aldo's turn to attack"},            // the spell menu
+      {"down a a s", "Aldo's turn to attack"},          // the spell's targets
+      {"down down a s", "Aldo's turn to attack"},       // the inventory
+      {"a a a s", "Brena's turn to attack"},            // a later place in the order
+      {"down down a a s a", "Brena's turn to attack"},  // an item's targets: the turn is used
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -231,7 +231,7 @@ TEST_F(TurnLoopTest, RunEscapesOnOneRollInThreeUnlessTheFirstMonsterBarsIt) {
   h.state.Gold = 10;
   Battle(1);
   EXPECT_EQ(h.BattleOutcome, 1);
-  EXPECT_EQ(h.state.Gold, 10);  // no rewards
+  EXPECT_EQ(h.state.Gold, 10);                         // no rewards
   EXPECT_EQ(Pixel(150, 60), TileColour(kGroundTile));  // the map is back
   EXPECT_EQ(host().KeysLeft(), 0u);
 
