@@ -1,7 +1,6 @@
 #include "battle/battle.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "battle/battle_end.h"
@@ -22,21 +21,21 @@ namespace {
 
 constexpr int kMenuColour = 151;
 constexpr int kListColour = 153;
-constexpr int kEscaped = 1, kWon = 2, kFallen = 3;
 
 enum class Turn { Cancelled, Used };
 
 // The menu's answers.
 enum Command { kFight = 1, kMagic = 2, kItem = 3, kRun = 4 };
 
-constexpr int kPartySide = 0;   // a spell's TargetSide that acts on the party
-constexpr int kOneTarget = 1;   // a spell's Scope that acts on one target
-constexpr int kMemberSide = 1;  // ChooseTarget's side listing the members
+constexpr int kPartySide = 0;  // a spell's TargetSide that acts on the party
+constexpr int kOneTarget = 1;  // a spell's Scope that acts on one target
+// ChooseTarget's sides.
+constexpr int kMonsterSide = 0, kMemberSide = 1;
 
 PartyMember& Member(Game& g, int m) { return g.party[m]; }
 
 Turn Fight(Game& g, int m) {
-  int t = ChooseTarget(g, g.MonsterCount, 0);
+  int t = ChooseTarget(g, g.MonsterCount, kMonsterSide);
   if (t == 0) return Turn::Cancelled;
   ClearMessageArea(g);
   if (g.MonsterSlots[t].HP > 0) {
@@ -59,7 +58,7 @@ int LastKnownOfFirstFour(const PartyMember& member) {
 int SpellTarget(Game& g, const SpellDef& spell) {
   if (spell.Scope != kOneTarget) return 1;  // the whole side
   if (spell.TargetSide == kPartySide) return ChooseTarget(g, 3, kMemberSide);
-  return ChooseTarget(g, g.MonsterCount, 0);
+  return ChooseTarget(g, g.MonsterCount, kMonsterSide);
 }
 
 Turn Magic(Game& g, int m) {
@@ -246,7 +245,7 @@ int ChooseTarget(Game& g, int count, int side) {
   d.SetTextColour(g.state.TitleColour);
   d.PrintAt(17, 28, "Targets");
   d.SetTextColour(g.state.TextColour);
-  if (side == 0) {
+  if (side == kMonsterSide) {
     for (int k = 1; k <= count; ++k) {
       d.MoveCursor(17 + k, 28);
       d.PrintText("Monster");

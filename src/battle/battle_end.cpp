@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "battle/battle.h"
 #include "battle/battle_setup.h"
-#include "data/rounding.h"
 #include "party/inventory.h"
 #include "party/level_up.h"
 #include "party/limits.h"
@@ -20,7 +20,6 @@ namespace halfstep {
 
 namespace {
 
-constexpr int kWon = 2, kFallen = 3;
 constexpr int kCoin = 71;
 constexpr int kCoinOdds = 5000;
 constexpr int kCoinNumber = 666;

@@ -1,6 +1,5 @@
 #include "battle/battle_setup.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@ constexpr int kBackgroundBands = 14;
 constexpr int kDeepWaterTile = 1;
 constexpr int kFirstDungeonArea = 87;
 constexpr int kPercent = 100;
+constexpr std::size_t kRowBlockSize = kImageHeaderSize + kBackgroundWidth;
 
 int SlotLeft(int slot) { return kSlotLeft + kSlotSpacing * (slot - 1); }
 
@@ -61,8 +61,6 @@ EncounterRecord ReadEncounter(Game& g, long record) {
   return EncounterRecord::Decode(std::span<const std::uint8_t, EncounterRecord::kSize>(bytes));
 }
 
-constexpr std::size_t kRowBlockSize = kImageHeaderSize + kBackgroundWidth;
-
 const std::vector<std::uint8_t>& ReadPicture(Game& g, int monsterNumber) {
   return Piece(g, kPictures, monsterNumber, [&] {
     std::string what = "monster picture " + std::to_string(monsterNumber);
@@ -71,20 +69,6 @@ const std::vector<std::uint8_t>& ReadPicture(Game& g, int monsterNumber) {
                          static_cast<std::uint64_t>(monsterNumber) * kMonsterPictureSize,
                          kMonsterPictureSize, what);
   });
-}
-
-// Paints every pixel the picture has (its zero bytes are clear) in the picture's own colour, or
-// in `colour` when one is given.
-void WalkPicture(Game& g, int monsterNumber, int slot, int colour) {
-  const auto& picture = ReadPicture(g, monsterNumber);
-  int left = SlotLeft(slot);
-  for (int row = 0; row < kMonsterPictureHeight; ++row) {
-    for (int column = 0; column < kMonsterPictureWidth; ++column) {
-      std::uint8_t byte = picture[row * kMonsterPictureWidth + column];
-      if (byte != 0)
-        g.display.SetPixel(left + column, kPictureTop + row, colour < 0 ? byte : colour);
-    }
-  }
 }
 
 // A background is kept as one image block per shown row. Only the rows the screen shows are
@@ -105,6 +89,20 @@ const std::vector<std::uint8_t>& ReadBackground(Game& g, int background) {
     }
     return rows;
   });
+}
+
+// Paints every pixel the picture has (its zero bytes are clear) in the picture's own colour, or
+// in `colour` when one is given.
+void WalkPicture(Game& g, int monsterNumber, int slot, int colour) {
+  const auto& picture = ReadPicture(g, monsterNumber);
+  int left = SlotLeft(slot);
+  for (int row = 0; row < kMonsterPictureHeight; ++row) {
+    for (int column = 0; column < kMonsterPictureWidth; ++column) {
+      std::uint8_t byte = picture[row * kMonsterPictureWidth + column];
+      if (byte != 0)
+        g.display.SetPixel(left + column, kPictureTop + row, colour < 0 ? byte : colour);
+    }
+  }
 }
 
 int BackgroundBase(int tile, int area) {
@@ -139,7 +137,8 @@ void EmptySlots(Game& g) {
 
 void FillSlot(Game& g, int slot, int monsterNumber, int nameColumn) {
   g.SlotMonsterNumber[slot] = static_cast<std::int16_t>(monsterNumber);
-  MonsterRecord& m = Slot(g, slot) = ReadMonster(g, monsterNumber);
+  MonsterRecord& m = Slot(g, slot);
+  m = ReadMonster(g, monsterNumber);
   g.display.PrintAt(1, nameColumn, m.Name.Trimmed());
   DrawHpBar(g, slot, m.HP, m.MaxHP);
   DrawMonster(g, monsterNumber, slot);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/battle_setup.h"
-#include "data/rounding.h"
 #include "party/limits.h"
 #include "shell/game.h"
 #include "shell/tables.h"
@@ -22,10 +21,11 @@ constexpr int kLastLevel = 99;
 constexpr int kGoldWeapon = 30, kExperienceWeapon = 31, kBloodWeapon = 32;
 
 // A made-whole attack or defence value. Only levels of 100 and more, which the data never hold,
-// can make the real infinite or undefined; they saturate instead.
+// can make the real infinite or undefined; they saturate instead, low enough that a
+// PowerFactor's multiple still fits.
 std::int64_t Saturated(double whole) {
   if (std::isnan(whole)) return 0;
-  return static_cast<std::int64_t>(std::clamp(whole, -1e15, 1e15));
+  return static_cast<std::int64_t>(std::clamp(whole, -1e12, 1e12));
 }
 
 // The weighing both rules share: value x (bonus + level + 100) / (100 - level).
