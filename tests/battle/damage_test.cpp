@@ -46,11 +46,13 @@ TEST(PhysicalDamage, TheMonstersDefenceIsWeighedByItsAgilityAndLevelAndMadeWhole
     int def, agi, level, powerFactor, damage;
   };
   // A blow of 20 throughout.
-  for (Case c : {Case{5, 0, 0, 1, 15},           // B = 5
-                 Case{5, 10, 10, 1, 14},         // B = INT(5 x 120 / 90) = INT(6.67) = 6
-                 Case{5, 10, 10, 3, 54},         // 3 x 20 - 6: the monster's B is never multiplied
-                 Case{30, 0, 0, 1, 0},           // never below 0
-                 Case{0, 0, 0, 9999, 32767}}) {  // never above 32767
+  for (Case c : {Case{5, 0, 0, 1, 15},        // B = 5
+                 Case{5, 10, 10, 1, 14},      // B = INT(5 x 120 / 90) = INT(6.67) = 6
+                 Case{5, 10, 10, 3, 54},      // 3 x 20 - 6: the monster's B is never multiplied
+                 Case{30, 0, 0, 1, 0},        // never below 0
+                 Case{0, 0, 0, 9999, 32767},  // never above 32767
+                 Case{5, 0, 100, 1, 0}}) {    // a level the data never hold: no fault
+
     DamageGame t;
     PartyMember& aldo = t.game.party[1];
     aldo.OffMin = aldo.OffMax = 20;
@@ -74,6 +76,8 @@ TEST(ScaledDamage, AttackAndDefenceAreWeighedAndMadeWholeToTheNearest) {
       {10, 10, 0, 0, 5, 10, 10, 1, kMonster1, 3},
       {1, 1, 0, 0, 100, 0, 0, kMonster1, 1, 0},                 // never below 0
       {30000, 30000, 30000, 98, 0, 0, 0, kMonster1, 1, 32767},  // never above 32767
+      {10, 10, 0, 100, 0, 0, 0, kMonster1, 1, 32767},           // levels the data never hold
+      {10, 10, 0, 0, 5, 0, 100, kMonster1, 1, 0},
   };
   DamageGame t;
   for (const Case& c : cases) {
