@@ -12,10 +12,6 @@
 namespace halfstep {
 namespace {
 
-std::string At(const Game& g, int row, int column, std::size_t length) {
-  return Row(g, row).substr(static_cast<std::size_t>(column - 1), length);
-}
-
 TEST(Inn, TheMenuShowsThePriceOfTheAreaAndTheGold) {
   for (int area : {134, 140}) {
     SCOPED_TRACE(area);

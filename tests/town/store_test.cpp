@@ -18,11 +18,6 @@ namespace {
 constexpr int kStore = 2;
 constexpr int kKeeper = 9;
 
-// Column c (1..40) onwards of a row, `length` characters.
-std::string At(const Game& g, int row, int column, std::size_t length) {
-  return Row(g, row).substr(static_cast<std::size_t>(column - 1), length);
-}
-
 void Visit(Game& g) { StoreFront(g, kStore, kKeeper); }
 
 TEST(StoreFront, GreetsWithTheKeeperAndOffersThreeChoices) {

@@ -55,6 +55,8 @@ class TownFixture {
 // (0 for an empty cell).
 inline std::string Row(const Game& g, int row);
 inline int InkAt(const Game& g, int row, int column);
+// `length` characters of a row from column `column` (1..40).
+inline std::string At(const Game& g, int row, int column, std::size_t length);
 // Holds `quantity` of `item` in inventory slot `slot`.
 inline void Hold(Game& g, int slot, int item, int quantity);
 // Runs `visit`; true when it returned before the key script was used up.
@@ -176,6 +178,10 @@ inline std::unique_ptr<WorldSession> TownFixture::Start(const std::string& keys)
 
 inline std::string Row(const Game& g, int row) {
   return ScreenText(g.display.CurrentFrame()).substr(static_cast<std::size_t>(row - 1) * 41, 40);
+}
+
+inline std::string At(const Game& g, int row, int column, std::size_t length) {
+  return Row(g, row).substr(static_cast<std::size_t>(column - 1), length);
 }
 
 inline int InkAt(const Game& g, int row, int column) {
