@@ -10,25 +10,30 @@
 
 namespace halfstep {
 
+// The colours of a new game and three members at level 1 with HP 50/100 and MP 10/40.
+inline void SetUpTestParty(Game& g) {
+  g.state.TitleColour = 113;
+  g.state.TextColour = 123;
+  g.state.BorderColour = 26;
+  g.state.BorderStep = -1;
+  const char* names[] = {"", "Aldo", "Brena", "Corwin"};
+  for (int m = 1; m <= 3; ++m) {
+    PartyMember& p = g.party[m];
+    p.Name.Set(names[m]);
+    p.Level = 1;
+    p.MaxHP = 100;
+    p.HP = 50;
+    p.MaxMP = 40;
+    p.MP = 10;
+    p.PowerFactor = 1;
+  }
+}
+
 struct PartyTestGame {
   explicit PartyTestGame(const std::string& keys = "")
       : host(ParseKeyScript(keys)), game(host, "") {
     game.display.InitScreen();
-    game.state.TitleColour = 113;
-    game.state.TextColour = 123;
-    game.state.BorderColour = 26;
-    game.state.BorderStep = -1;
-    const char* names[] = {"", "Aldo", "Brena", "Corwin"};
-    for (int m = 1; m <= 3; ++m) {
-      PartyMember& p = game.party[m];
-      p.Name.Set(names[m]);
-      p.Level = 1;
-      p.MaxHP = 100;
-      p.HP = 50;
-      p.MaxMP = 40;
-      p.MP = 10;
-      p.PowerFactor = 1;
-    }
+    SetUpTestParty(game);
   }
   // Item `id` with the given kind and power range.
   void SetItem(int id, const std::string& name, int kind, int powerMin, int powerMax) {
