@@ -12,7 +12,9 @@ void EquipMenu(Game& g);
 // Puts the item of the inventory slot on the member (1..3) in the place of the kind (2 weapon,
 // 3 armour, 4 helmet, 5 shield), puts what was worn there back into the inventory first, takes
 // one item out of the slot and recomputes the combat values. The caller has checked the kind
-// and CanWear. Answers false, changing nothing, when the worn item has nowhere to go.
+// and CanWear. When no slot holds the worn item and none is free, the worn item takes the
+// chosen slot's place if that held the last of its item; otherwise nothing changes and the
+// answer is false (the worn item is never dropped).
 bool Equip(Game& g, int member, int kind, int slot);
 // OffMin, OffMax and Def of members 1..3 from their equipment, Str and Level.
 void RecomputeCombatStats(Game& g);

@@ -79,18 +79,10 @@ class PartyScreens {
   }
   const std::filesystem::path& Dir() const { return world_.Dir(); }
 
-  // Item `id` of the table.
   void SetItem(int id, const std::string& name, int kind, int powerMin = 0, int powerMax = 0) {
-    ItemDef& item = game().items[id];
-    item.Name.Set(name);
-    item.Kind = static_cast<std::int16_t>(kind);
-    item.PowerMin = static_cast<std::int16_t>(powerMin);
-    item.PowerMax = static_cast<std::int16_t>(powerMax);
+    SetTestItem(game(), id, name, kind, powerMin, powerMax);
   }
-  void Hold(int slot, int item, int quantity) {
-    game().state.InvId[slot] = static_cast<std::int16_t>(item);
-    game().state.InvQty[slot] = static_cast<std::int16_t>(quantity);
-  }
+  void Hold(int slot, int item, int quantity) { HoldItem(game(), slot, item, quantity); }
 
  private:
   int area_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "party/field_menu.h"
 #include "party_screens.h"
 
 namespace halfstep {
@@ -63,6 +64,30 @@ TEST(StatusTest, SOnThePickerShowsNothingAndAnyKeyEndsTheScreen) {
   shown.Start("a x");
   EXPECT_TRUE(shown.Run(ShowStatus));
   EXPECT_EQ(shown.At(5, 12, 10), "NAME: Aldo");
+}
+
+// Only a damaged record holds such ids; the screens show a blank entry for them.
+TEST(StatusTest, IdsOutsideTheTablesShowBlankEntries) {
+  PartyScreens t;
+  Game& g = t.Start("a");
+  g.party[1].Weapon = 999;
+  g.party[1].Helmet = -4;
+  EXPECT_FALSE(t.Run(ShowStatus));
+  EXPECT_EQ(t.At(15, 12, 24), "WEAPON:                 ");
+  EXPECT_EQ(t.At(18, 12, 24), "HELMET:                 ");
+
+  t.Start("down*2 a a");
+  t.game().party[1].SpellId[0] = 300;
+  t.game().party[1].Mpow = 0;
+  t.game().state.InvId[1] = 3000;
+  t.game().state.InvQty[1] = 1;
+  EXPECT_FALSE(t.Run(FieldMenu));  // the spell list of the magic screen
+  EXPECT_EQ(t.At(11, 22, 16), std::string(14, ' ') + "0 ");
+  t.Start("a");
+  t.game().state.InvId[1] = 3000;
+  t.game().state.InvQty[1] = 1;
+  EXPECT_FALSE(t.Run(FieldMenu));  // the item list
+  EXPECT_EQ(t.At(5, 18, 8), "* 1     ");
 }
 
 }  // namespace
