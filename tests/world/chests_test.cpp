@@ -16,21 +16,6 @@ constexpr int kChestX = 10, kChestY = 8;
 constexpr int kChest = 3;
 constexpr int kPlainItem = 45;
 
-// A battle that only notes whom it was asked to fight and ends as the test says.
-struct ArrangedBattle {
-  int outcome = 2;
-  std::vector<int> fought;
-  std::vector<int> shardFlagAtFight;
-
-  Fight AsFight() {
-    return [this](Game& g, int monster) {
-      fought.push_back(monster);
-      shardFlagAtFight.push_back(g.state.StoryFlag[0]);
-      g.BattleOutcome = static_cast<std::int16_t>(outcome);
-    };
-  }
-};
-
 class ChestTest : public testing::Test {
  protected:
   ChestTest() { w.Chest(kChestX, kChestY, std::to_string(kChest)); }
@@ -182,7 +167,8 @@ TEST_F(ChestTest, GuardedItemsBringTheirGuardianAfterTheBoxCloses) {
     // The shard item marks the scene of area 65 as ready, before its fight.
     EXPECT_EQ(game.state.StoryFlag[0], c.item == 72 ? 1 : 0);
     if (c.item == 72) {
-      EXPECT_EQ(battle.shardFlagAtFight, std::vector<int>{1});
+      ASSERT_EQ(battle.flagsAtFight.size(), 1u);
+      EXPECT_EQ(battle.flagsAtFight[0][0], 1);
     }
     EXPECT_EQ(game.display.GetPixel(153, 42), TileColour(kGroundTile));
   }

@@ -15,23 +15,6 @@ constexpr int kSea = 10;                   // an outdoor area
 constexpr int kStartX = 10, kStartY = 10;  // cell (5, 5)
 constexpr int kObjectB = 18;               // the colour of B's image, a solid tile image
 
-// A battle that notes each call, and like the real one ends by drawing the map again.
-struct ArrangedBattle {
-  int outcome = 2;
-  std::vector<int> fought;
-  std::vector<int> outcomeAtStart;
-
-  Fight AsFight() {
-    return [this](Game& g, int monster) {
-      fought.push_back(monster);
-      outcomeAtStart.push_back(g.BattleOutcome);
-      g.display.FillRect(0, 0, 319, 199, 9);
-      g.BattleOutcome = static_cast<std::int16_t>(outcome);
-      if (outcome < 3) LoadMapScreen(g);
-    };
-  }
-};
-
 class RideTest : public testing::Test {
  protected:
   // The walker on the object's cell as the exploration loop leaves it: the map drawn with the
@@ -67,7 +50,7 @@ class RideTest : public testing::Test {
 TEST_F(RideTest, ObjectACrossesEveryTileAndMeetsNoMonsters) {
   w.world.Area(kSea).Set(6, 5, 1).Set(7, 5, 11).Set(8, 5, 7).Set(9, 5, 14).Set(10, 5, 15).Set(11, 5,
                                                                                               2);
-  Game& game = Board(kRideModeA, "right*12 w x up down");
+  Game& game = Board(kRideModeA, "right*12 x up down");
   EXPECT_FALSE(Ride(kRideModeA));
   EXPECT_EQ(game.pos.X, 22);
   EXPECT_EQ(game.pos.Area, kSea);
@@ -153,7 +136,7 @@ TEST_F(RideTest, ObjectBIsLeftOnItsCellWhenSteeredOntoALandingOrADock) {
 }
 
 TEST_F(RideTest, ObjectBCountsEveryKeyAndMeetsMonstersOnlyBelowZero) {
-  Game& game = Board(kRideModeB, "w x right");
+  Game& game = Board(kRideModeB, "x y right");
   game.state.EncounterCountdown = 2;
   game.BattleOutcome = 2;
   EXPECT_FALSE(Ride(kRideModeB));
@@ -164,6 +147,20 @@ TEST_F(RideTest, ObjectBCountsEveryKeyAndMeetsMonstersOnlyBelowZero) {
   // The battle's map redraw left B out; it is drawn again where it stands.
   EXPECT_EQ(PatchCentre(game, kStartX + 1, kStartY), TileColour(kObjectB));
   EXPECT_EQ(game.display.GetPixel(0, 0), TileColour(kGroundTile));
+}
+
+TEST_F(RideTest, WOpensThePartyMenuAndTheRideGoesOnWhenItCloses) {
+  for (int mode : {kRideModeA, kRideModeB}) {
+    SCOPED_TRACE(mode);
+    Game& game = Board(mode, "right w s");  // S closes the menu
+    g->display.FillRect(0, 0, 319, 199, 9);
+    EXPECT_FALSE(Ride(mode));
+    // The menu drew the map again as it closed; the ridden object is drawn again over it.
+    EXPECT_EQ(game.display.GetPixel(0, 0), TileColour(kGroundTile));
+    EXPECT_EQ(PatchCentre(game, kStartX + 1, kStartY),
+              mode == kRideModeA ? kRideAImage : TileColour(kObjectB));
+    EXPECT_EQ(game.pos.X, kStartX + 1);
+  }
 }
 
 TEST_F(RideTest, ABattleLostOnObjectBEndsTheRide) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "support/foundation_fixture.h"
 #include "support/world_fixture.h"
 #include "ui/screen_text.h"
+#include "world/fight.h"
 #include "world/map_screen.h"
 
 namespace halfstep::story {
@@ -137,6 +139,26 @@ class StoryWorld {
     return text;
   }
   std::string talk_, boxes_;
+};
+
+// A stand-in for the battle that notes each fight and ends it as the test arranges; like the real
+// battle it leaves the screen covered and, unless the party fell, draws the map again.
+struct ArrangedBattle {
+  int outcome = 2;
+  std::vector<int> fought;          // the fixed monster of each fight, 0 for a random one
+  std::vector<int> outcomeAtStart;  // BattleOutcome as each fight began
+  std::vector<std::array<std::int16_t, kStoryFlags>> flagsAtFight;
+
+  Fight AsFight() {
+    return [this](Game& g, int monster) {
+      fought.push_back(monster);
+      outcomeAtStart.push_back(g.BattleOutcome);
+      flagsAtFight.push_back(g.state.StoryFlag);
+      g.display.FillRect(0, 0, 319, 199, 9);
+      g.BattleOutcome = static_cast<std::int16_t>(outcome);
+      if (outcome < 3) LoadMapScreen(g);
+    };
+  }
 };
 
 // Runs `play`, taking the script's end as the end of the run: true when `play` returned by
