@@ -150,11 +150,15 @@ TEST_F(RideTest, ObjectBCountsEveryKeyAndMeetsMonstersOnlyBelowZero) {
 }
 
 TEST_F(RideTest, WOpensThePartyMenuAndTheRideGoesOnWhenItCloses) {
+  for (int n = 0; n < 3; ++n) {  // the menu shows the members' portraits
+    w.world.SetPortrait(n, MakeImageBlock(8, 8, std::vector<std::uint8_t>(64, 1)));
+  }
   for (int mode : {kRideModeA, kRideModeB}) {
     SCOPED_TRACE(mode);
     Game& game = Board(mode, "right w s");  // S closes the menu
     g->display.FillRect(0, 0, 319, 199, 9);
     EXPECT_FALSE(Ride(mode));
+    EXPECT_EQ(game.state.EncounterCountdown, mode == kRideModeB ? 28 : 30);
     // The menu drew the map again as it closed; the ridden object is drawn again over it.
     EXPECT_EQ(game.display.GetPixel(0, 0), TileColour(kGroundTile));
     EXPECT_EQ(PatchCentre(game, kStartX + 1, kStartY),
