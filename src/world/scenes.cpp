@@ -44,13 +44,13 @@ constexpr float kBallStartX = 110;
 constexpr int kBallTop = 50, kBallBottom = 140, kBallSpacing = 3, kBallRadius = 5;
 constexpr int kFirstBallColour = 146, kBallColours = 13;
 
-// Seconds since `startTick`, on the timer ticks: they count from the start of the program and
-// wrap only every hour, where the time of day starts again at midnight and a wait measured on
-// it would never end.
-double SecondsSince(Game& g, int startTick) {
-  int ticks = (g.display.TickCount() - startTick + kTickWrap) % kTickWrap;
-  return ticks / kTicksPerSecond;
+// Ticks and seconds since `startTick`, on the timer ticks: they count from the start of the
+// program and wrap every hour, and the difference is taken across the wrap. (The time of day
+// starts again at midnight, so a wait measured on it would never end.)
+int TicksSince(Game& g, int startTick) {
+  return (g.display.TickCount() - startTick + kTickWrap) % kTickWrap;
 }
+double SecondsSince(Game& g, int startTick) { return TicksSince(g, startTick) / kTicksPerSecond; }
 
 void Walk(Game& g, const Leg& leg) {
   g.pos.Facing = leg.facing;
@@ -138,12 +138,15 @@ void FleeScene(Game& g) {
 }
 
 void StepDelay(Game& g) {
-  g.state.DelayTick = (g.display.TickCount() + kDelayTicks) % kTickWrap;
-  int now = 0;
+  const int start = g.display.TickCount();
+  g.state.DelayTick = (start + kDelayTicks) % kTickWrap;
+  // Counted as ticks gone by, so a step at the counter's wrap is neither cut short nor, should
+  // the tick just before the target be missed, stretched to an hour.
+  int gone = 0;
   do {
-    now = g.display.TickCount();
+    gone = TicksSince(g, start);
     g.display.WaitRetrace();
-  } while (now < g.state.DelayTick);
+  } while (gone < kDelayTicks);
 }
 
 }  // namespace halfstep

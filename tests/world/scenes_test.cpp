@@ -137,17 +137,20 @@ TEST_F(SceneTest, TakesAwayTheShardsSlotAndNoOther) {
   }
 }
 
-TEST(StepDelay, WaitsTwoTicksRetraceByRetrace) {
+TEST(StepDelay, WaitsTwoTicksRetraceByRetraceAlsoWhereTheCounterWraps) {
   StoryWorld w;
-  WatchingHost host("");
-  auto g = w.Start(host);
-  for (int i = 0; i < 3; ++i) {
+  for (int tick : {10, 65533, 65534, 65535}) {
+    SCOPED_TRACE(tick);
+    WatchingHost host("");
+    auto g = w.Start(host);
+    host.JumpTo((tick + 0.5) / kTicksPerSecond);
     int before = g->display.TickCount();
+    ASSERT_EQ(before, tick);
     StepDelay(*g);
-    int after = g->display.TickCount();
-    EXPECT_EQ(g->state.DelayTick, before + 2);
-    EXPECT_GE(after - before, 2);
-    EXPECT_LE(after - before, 3);
+    int gone = (g->display.TickCount() - before + 65536) % 65536;
+    EXPECT_EQ(g->state.DelayTick, (tick + 2) % 65536);
+    EXPECT_GE(gone, 2);
+    EXPECT_LE(gone, 3);
   }
 }
 

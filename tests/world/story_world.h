@@ -50,8 +50,13 @@ class WatchingHost : public HeadlessHost {
   }
   double MonotonicSeconds() override {
     double now = HeadlessHost::MonotonicSeconds();
-    if (now > kTimeLimit) throw std::runtime_error("a wait did not end");
+    if (now > limit_) throw std::runtime_error("a wait did not end");
     return now;
+  }
+  // Moves the clock on to `seconds` at once, as if the program had run that long.
+  void JumpTo(double seconds) {
+    WaitUntil(seconds);
+    limit_ = seconds + kTimeLimit;
   }
 
   std::vector<std::string> seenAtKeys;
@@ -59,6 +64,7 @@ class WatchingHost : public HeadlessHost {
 
  private:
   static constexpr double kTimeLimit = 600.0;
+  double limit_ = kTimeLimit;
 };
 
 // Row r (1..25) of a text dump, without its line feed.
