@@ -1,6 +1,5 @@
 #include "shell/exploration.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
