@@ -56,24 +56,7 @@ class ShippedStory : public testing::Test {
     std::filesystem::remove_all(dir_, ignored);
   }
 
-  Dumps Run(const std::string& keys) {
-    auto out = [&](const char* name) { return (dir_ / name).string(); };
-    std::string command = std::string("'") + HALFSTEP_BIN_DIR + "/halfstep-replay' --data '" +
-                          dir_.string() + "' --seed 1 --keys '" + keys + "' --dump-state '" +
-                          out("o-state") + "' --dump-screen '" + out("o-screen") +
-                          "' --dump-text '" + out("o-text") + "' >/dev/null 2>'" + out("o-err") +
-                          "'";
-    int raw = std::system(command.c_str());
-    Dumps d;
-    d.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    d.errors = ReadFileText(out("o-err"));
-    std::string state = ReadFileText(out("o-state"));
-    d.state.assign(state.begin(), state.end());
-    std::string screen = ReadFileText(out("o-screen"));
-    d.screen.assign(screen.begin(), screen.end());
-    d.text = ReadFileText(out("o-text"));
-    return d;
-  }
+  Dumps Run(const std::string& keys) { return ReplayIn(dir_, keys); }
   // The state a new game leaves, as a slot to change.
   Slot NewGame() {
     Dumps d = Run(kNewGame);
