@@ -112,7 +112,7 @@ Turn Run(Game& g) {
   if (g.MonsterSlots[1].NoEscape == 1) {
     d.PrintAt(17, 9, " You cant run");
   } else if (g.chance.Whole(0, 3) == 1) {
-    g.BattleOutcome = kEscaped;
+    g.BattleOutcome = kBattleEscaped;
   } else {
     d.PrintAt(17, 9, "Tried to run");
     d.PrintAt(18, 9, "But failed");
@@ -167,9 +167,9 @@ void EndOfTurn(Game& g) {
   DrawBattleStatus(g);
   if (PartyFallen(g)) {
     ShowDefeat(g);
-    g.BattleOutcome = kFallen;
+    g.BattleOutcome = kBattleFallen;
   }
-  if (MonstersDefeated(g)) g.BattleOutcome = kWon;
+  if (MonstersDefeated(g)) g.BattleOutcome = kBattleWon;
 }
 
 std::array<std::int16_t, 6> Agilities(const Game& g) {

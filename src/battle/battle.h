@@ -10,7 +10,7 @@ namespace halfstep {
 class Game;
 
 // The values of BattleOutcome when a battle ends.
-inline constexpr std::int16_t kEscaped = 1, kWon = 2, kFallen = 3;
+inline constexpr std::int16_t kBattleEscaped = 1, kBattleWon = 2, kBattleFallen = 3;
 
 // fixedMonster 0 is a random encounter from the area's table; k >= 1 is a fight against monster
 // record k alone. Sets BattleOutcome: 1 escaped, 2 won, 3 the whole party fell.

@@ -101,12 +101,12 @@ void ShowVictory(Game& g, int count) {
 }
 
 void EndBattle(Game& g) {
-  if (g.BattleOutcome == kWon) ShowVictory(g, g.MonsterCount);
+  if (g.BattleOutcome == kBattleWon) ShowVictory(g, g.MonsterCount);
   // What the map does not cover: the bottom rows and the pixel column at x 306.
   g.display.FillRect(0, 180, kScreenWidth, kScreenHeight, 0);
   g.display.DrawLine(306, 0, 306, kScreenHeight, 0);
   for (int m = 1; m <= 3; ++m) g.party[m].PowerFactor = 1;
-  if (g.BattleOutcome < kFallen) LoadMapScreen(g);
+  if (g.BattleOutcome < kBattleFallen) LoadMapScreen(g);
 }
 
 }  // namespace halfstep
