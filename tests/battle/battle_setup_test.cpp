@@ -36,7 +36,7 @@ class SetUpTest : public BattleTest {
       data.monsters.push_back(PlainMonster("Beast" + std::to_string(n), 10));
   }
   // A random encounter from `record` (serving kBattleArea) with the generator seeded first.
-  Game& SetUp(const EncounterRecord& record, double seed) {
+  Game& Encounter(const EncounterRecord& record, double seed) {
     data.encounters[kBattleArea] = record;
     Game& g = Start();
     g.chance.SeedRandom(seed);
@@ -57,7 +57,7 @@ TEST_F(SetUpTest, TheCountRollDecidesHowManyMonstersComeAtItsBoundaries) {
     EncounterRecord e = BattleData::Always(1, 4);
     e.OneBelow = static_cast<std::int16_t>(c.oneBelow);
     e.TwoSpan = static_cast<std::int16_t>(c.twoSpan);
-    Game& g = SetUp(e, seed);
+    Game& g = Encounter(e, seed);
     EXPECT_EQ(g.MonsterCount, c.count);
     for (int slot = 1; slot <= 3; ++slot) {
       EXPECT_EQ(g.MonsterSlots[slot].HP, slot <= c.count ? 10 : 0) << "slot " << slot;
@@ -88,7 +88,7 @@ TEST_F(SetUpTest, TheMonsterRollTakesTheFirstEntryWhoseRunningSumReachesIt) {
       e.MonsterNumber[i] = static_cast<std::int16_t>(10 + i);
       e.MonsterChance[i] = static_cast<std::int16_t>(c.chances[i]);
     }
-    Game& g = SetUp(e, seed);
+    Game& g = Encounter(e, seed);
     EXPECT_EQ(g.SlotMonsterNumber[1], 10 + c.entry) << "chances for entry " << c.entry;
     EXPECT_EQ(g.MonsterSlots[1].Name.Trimmed(), "Beast" + std::to_string(10 + c.entry));
   }
