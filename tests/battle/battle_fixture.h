@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "party/party_test_game.h"
 #include "shell/game.h"
 #include "support/battle_data.h"
 #include "support/world_fixture.h"
@@ -41,21 +42,14 @@ class BattleTest : public testing::Test {
     world.Area(area);
     session = world.Start(keys);
     Game& g = session->game;
-    g.state.TitleColour = 113;
-    g.state.TextColour = 123;
-    g.state.BorderColour = 26;
-    g.state.BorderStep = -1;
-    const char* names[] = {"", "Aldo", "Brena", "Corwin"};
+    SetUpTestParty(g);
     for (int m = 1; m <= 3; ++m) {
       PartyMember& p = g.party[m];
-      p.Name.Set(names[m]);
-      p.Level = 1;
       p.HP = p.MaxHP = 100;
       p.MP = p.MaxMP = 20;
       p.Agi = static_cast<std::int16_t>(40 - 10 * m);  // members 1, 2, 3, then the monsters
       p.OffMin = p.OffMax = 10;
       p.EXPNext = 50;
-      p.PowerFactor = 1;
     }
     PlaceWalker(g, area, kBattleX, kBattleY);
     return g;
