@@ -13,6 +13,7 @@
 #include "data/save_file.h"
 #include "shell/new_game.h"
 #include "support/foundation_fixture.h"
+#include "support/full_disk.h"
 #include "ui/screen_text.h"
 
 namespace halfstep {
@@ -235,10 +236,12 @@ TEST_F(SaveSlotsTest, ADamagedSlotStillShowsItsSummary) {
 TEST_F(SaveSlotsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   SaveSlot(1, PlayedGame());
   auto before = fixture.Read(kSave);
-  std::filesystem::create_directories(fixture.Path("savefile.dat.new") / "in the way");
   TableSession session(fixture.Dir(), "down a");
   StartNewGame(session.game);
-  SaveGameDialog(session.game, 1);
+  {
+    FullDiskAt full(2000);  // room for slot 1, not for slot 2
+    SaveGameDialog(session.game, 1);
+  }
   EXPECT_EQ(RowOf(session.host.LastPresented(), 21).substr(4, 27), "The game could not be saved");
   EXPECT_EQ(fixture.Read(kSave), before);
 }
