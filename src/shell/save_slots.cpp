@@ -24,6 +24,12 @@ SaveFile TheSaveFile(const Game& g) {
 
 SlotRecords CurrentRecords(const Game& g) { return SlotRecords{g.state, g.pos, g.party}; }
 
+void PutRecords(Game& g, const SlotRecords& records) {
+  g.state = records.state;
+  g.pos = records.pos;
+  g.party = records.party;
+}
+
 // A map file that is missing or holds no area is the data's fault, not the slot's.
 long MapRecordCount(const Game& g) {
   std::uint64_t records = g.data.Size(kMapFile) / MapRecord::kSize;
@@ -147,12 +153,7 @@ int ChooseSaveSlot(Game& g) {
   }
 }
 
-void LoadSaveSlot(Game& g, int s) {
-  SlotRecords records = DecodeSlot(TheSaveFile(g).ReadSlot(s));
-  g.state = records.state;
-  g.pos = records.pos;
-  g.party = records.party;
-}
+void LoadSaveSlot(Game& g, int s) { PutRecords(g, DecodeSlot(TheSaveFile(g).ReadSlot(s))); }
 
 void SaveGameDialog(Game& g, int quiet) {
   if (quiet == 0) {
@@ -176,7 +177,7 @@ bool ContinueFromSlot(Game& g, int s) {
     ShowNotice(g, "This saved game is damaged");
     return false;
   }
-  LoadSaveSlot(g, s);
+  PutRecords(g, records);  // the records checked, not the file read again
   return true;
 }
 
