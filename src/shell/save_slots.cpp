@@ -15,7 +15,9 @@ namespace halfstep {
 namespace {
 
 constexpr double kNoticeSeconds = 2.0;
-constexpr float kMostGold = 9999999.0f;
+// Gold past the game's own limit is cut back by the next ClampStats; beyond 32-bit whole numbers
+// it could no longer be printed or compared as one.
+constexpr float kMostGold = 2147483520.0f;
 
 // The save file keeps the game's name in its own folder, found whatever the case of its letters.
 SaveFile TheSaveFile(const Game& g) {
@@ -80,7 +82,7 @@ bool MemberIsPlayable(const PartyMember& m) {
 }
 
 // The colour words index the palette and the game's own editor keeps them in range; gold is a
-// real the game turns into whole numbers, so it must be one the game can hold.
+// real the game prints and compares as a whole number, so it must be one a long can hold.
 bool StateIsPlayable(const StateBlock& s) {
   for (int colour : {s.TitleColour, s.TextColour, s.BorderColour}) {
     if (!InRange(colour, 0, 255)) return false;

@@ -221,6 +221,7 @@ TEST_F(SaveSlotsTest, UnusualButHarmlessValuesLoadAsTheyAre) {
        [](SlotRecords& r) { r.party[3].EXP = -100, r.party[3].EXPNext = -1; }},
       {"a negative quantity", [](SlotRecords& r) { r.state.InvQty[4] = -2; }},
       {"fractional gold", [](SlotRecords& r) { r.state.Gold = 10.25f; }},
+      {"gold past the limit", [](SlotRecords& r) { r.state.Gold = 10000000.0f; }},
       {"odd spell levels and trainer marks",
        [](SlotRecords& r) {
          r.party[1].LearnLevel[3] = -40, r.party[2].TrainerSpell = 7, r.party[3].PowerFactor = -2;
