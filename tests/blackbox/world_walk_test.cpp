@@ -1,9 +1,12 @@
 // Walking as a player sees it through halfstep-replay: half-tile steps, blocking tiles, the
 // countdown to the next random battle, the walker's looks and its drawing.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blackbox/world_replay.h"
+#include "support/battle_data.h"
+#include "ui/image.h"
 
 namespace halfstep::blackbox {
 namespace {
@@ -68,6 +71,8 @@ TEST_F(WalkTest, StepsInTheTownMoveHalfATileAndNeverCountDown) {
 
 TEST_F(WalkTest, OutdoorsEveryStepCountsEvenOneTakenBack) {
   world.Area(kField).Set(6, 5, kWall);
+  for (int n = 0; n < 3; ++n)
+    world.SetPortrait(n, MakeImageBlock(8, 8, std::vector<std::uint8_t>(64, 1)));
   Save(SaveImage(kField, 10, 10));
   const int start = Walk(kContinueSlot1).Countdown();
   ASSERT_GE(start, 5);
@@ -76,8 +81,8 @@ TEST_F(WalkTest, OutdoorsEveryStepCountsEvenOneTakenBack) {
     int x, steps;
   };
   const std::vector<Case> cases{
-      {"right", 10, 1},    {"right*4", 10, 4},    {"left*3", 7, 3},  {"left right left", 9, 3},
-      {"c idle C", 10, 0}, {"idle*3 left", 9, 1}, {"w W left", 9, 1}};
+      {"right", 10, 1},    {"right*4", 10, 4},    {"left*3", 7, 3},      {"left right left", 9, 3},
+      {"c idle C", 10, 0}, {"idle*3 left", 9, 1}, {"w s W s left", 9, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Dumps d = Walk(kContinueSlot1 + c.keys);
@@ -89,7 +94,15 @@ TEST_F(WalkTest, OutdoorsEveryStepCountsEvenOneTakenBack) {
 }
 
 TEST_F(WalkTest, TheCountdownRunsOutIntoABattleAndIsDrawnAfresh) {
-  Save(SaveImage(kField, 10, 10));
+  AddBattleFiles(world, BattleData{});  // one monster with 1 hit point
+  // Member 1 strikes first and fells it with one blow: HP, MaxHP, Agi, OffMin, OffMax and
+  // PowerFactor; no one has the experience for a level.
+  SaveImage save(kField, 10, 10);
+  for (auto [offset, value] : {std::pair{26, 10}, {22, 10}, {20, 5}, {42, 3}, {44, 3}, {94, 1}}) {
+    save.Member(1, offset, value);
+  }
+  for (int m = 1; m <= 3; ++m) save.Member(m, 36, 50);
+  Save(save);
   const int start = Walk(kContinueSlot1).Countdown();
   auto pacing = [](int steps) {
     std::string keys;
@@ -97,10 +110,12 @@ TEST_F(WalkTest, TheCountdownRunsOutIntoABattleAndIsDrawnAfresh) {
     return keys;
   };
   EXPECT_EQ(Walk(kContinueSlot1 + pacing(start - 1)).Countdown(), 1);
-  Dumps d = Walk(kContinueSlot1 + pacing(start));
+  // Fight, the first monster, the blow's message, the victory screen.
+  const std::string battle = "a a a a ";
+  Dumps d = Walk(kContinueSlot1 + pacing(start) + battle);
   EXPECT_GE(d.Countdown(), 3);
   EXPECT_LE(d.Countdown(), 45);
-  Dumps later = Walk(kContinueSlot1 + pacing(start + 2));
+  Dumps later = Walk(kContinueSlot1 + pacing(start) + battle + pacing(2));
   EXPECT_EQ(later.Countdown(), d.Countdown() - 2);
 }
 

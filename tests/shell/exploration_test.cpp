@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "support/battle_data.h"
 #include "support/world_fixture.h"
+#include "ui/image.h"
 #include "world/map_screen.h"
 
 namespace halfstep {
@@ -138,6 +142,7 @@ TEST_F(ExplorationTest, LeavingASafeAreaByItsGateDoesNotChangeTheCountdown) {
 }
 
 TEST_F(ExplorationTest, TheCountdownRunningOutBringsABattleAndAFreshCountdown) {
+  AddBattleFiles(world_, BattleData{});
   int start = EntryCountdown();
   auto steps = [](int n) {
     std::string keys;
@@ -145,10 +150,13 @@ TEST_F(ExplorationTest, TheCountdownRunningOutBringsABattleAndAFreshCountdown) {
     return keys;
   };
   EXPECT_EQ(Walk(steps(start - 1)).state.EncounterCountdown, 1);
-  Game& g = Walk(steps(start));
+  // This game's party has no hit points: it falls in the first turn, a key closes the defeat,
+  // and the loop ends without waiting for the key after it.
+  Game& g = Walk(steps(start) + "a right");
   EXPECT_GE(g.state.EncounterCountdown, 3);
   EXPECT_LE(g.state.EncounterCountdown, 45);
-  EXPECT_EQ(g.BattleOutcome, 0);
+  EXPECT_EQ(g.BattleOutcome, 3);
+  EXPECT_EQ(host().KeysLeft(), 1u);
 }
 
 TEST_F(ExplorationTest, ATransitionTileChangesAreaWithoutCountingTheStep) {
@@ -226,7 +234,9 @@ TEST_F(ExplorationTest, AnInnerScreenEdgeFollowsItsLink) {
 }
 
 TEST_F(ExplorationTest, WRedrawsTheMapAndTheWalkerGoesOn) {
-  session_ = world_.Start("w right");
+  for (int n = 0; n < 3; ++n)
+    world_.SetPortrait(n, MakeImageBlock(8, 8, std::vector<std::uint8_t>(64, 1)));
+  session_ = world_.Start("w s right");  // the party menu, closed with S
   Game& g = session_->game;
   PlaceWalker(g, kTown, 10, 10);
   g.display.FillRect(0, 0, 40, 40, 9);
@@ -236,16 +246,17 @@ TEST_F(ExplorationTest, WRedrawsTheMapAndTheWalkerGoesOn) {
   EXPECT_EQ(g.display.GetPixel(PixelOf(10), PixelOf(10)), TileColour(kGroundTile));
 }
 
-TEST_F(ExplorationTest, SteppingOverObjectBLeavesItDrawnBehind) {
+TEST_F(ExplorationTest, SteppingOntoObjectBBoardsItAndTheRideCarriesIt) {
   session_ = world_.Start("right*5");
   Game& g = session_->game;
   g.pos.RideBArea = kTown, g.pos.RideBX = 12, g.pos.RideBY = 10;
   PlaceWalker(g, kTown, 10, 10);
   PlayUntilScriptEnds(g, ExplorationLoop);
+  // Two steps reach B; the other three steer it, and the cell it left shows the ground again.
   EXPECT_EQ(g.pos.X, 15);
-  for (int dx = 0; dx < kTileSize; ++dx) {
-    EXPECT_EQ(g.display.GetPixel(PixelOf(12) + dx, PixelOf(10) + 8), TileColour(kRideBImage + 1));
-  }
+  EXPECT_EQ(g.pos.RideBArea, kRiddenArea);
+  EXPECT_EQ(PatchCentre(g, 15, 10), TileColour(kRideBImage + 1));
+  EXPECT_EQ(PatchCentre(g, 12, 10), TileColour(kGroundTile));
 }
 
 }  // namespace
