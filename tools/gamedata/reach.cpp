@@ -289,7 +289,7 @@ void Explorer::Step(int area, Pos from, Pos step) {
     return boatSpot_[static_cast<std::size_t>(Index(a, q))] != 0;
   });
   if (s.storyDependent) touched_ = true;
-  for (int entered : s.entered) Entered(entered);
+  for (int i = 0; i < s.enteredCount; ++i) Entered(s.entered[static_cast<std::size_t>(i)]);
   if (s.scene) SceneReached();
   if (s.wall) {
     violations_.Add({"zmap.map", 0, s.wall->area, PositionText(s.wall->p),

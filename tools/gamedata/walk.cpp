@@ -36,7 +36,7 @@ int WalkWorld::Tile(int area, Pos p, bool opened) const {
 
 void WalkWorld::Enter(int area, Pos& p, Pos& drawn, FootStep& s, bool& opened,
                       const WalkStory& story) const {
-  s.entered.push_back(area);
+  if (s.enteredCount < static_cast<int>(s.entered.size())) s.entered[s.enteredCount++] = area;
   if (area != kSceneArea) return;
   s.storyDependent = true;
   if (story.shard && !opened) {

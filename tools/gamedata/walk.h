@@ -3,6 +3,7 @@
 // autoplayer's route finder both move by these, so they cannot disagree about the world.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,7 +38,9 @@ struct FootStep {
   bool passedToll = false;  // the toll booth let it through to the far side
   bool storyDependent = false;             // the outcome rests on the story's state
   std::optional<Pos> chest, person, door;  // the positions that opened, talked or entered
-  std::vector<int> entered;                // areas entered on the way, in order
+  // Areas entered on the way, in order: an edge and two transitions at most.
+  std::array<int, 3> entered{};
+  int enteredCount = 0;
   bool scene = false;                      // the scene of area 65 played on the way
   std::optional<WallLanding> wall;
 };

@@ -1,0 +1,238 @@
+#include "app/autoplay/brain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "app/autoplay/screen.h"
+#include "party/inventory.h"
+#include "shell/game.h"
+#include "shell/tables.h"
+
+namespace halfstep {
+
+namespace {
+
+constexpr std::int16_t kRidden = 99;
+// Rest when the party's hit points fall below this share (or anyone is down).
+constexpr double kRestBelow = 0.45;
+// Heal in the field with spells below this share of a member's hit points.
+constexpr double kFieldHealBelow = 0.6;
+// A random battle costs about this many keys; routes weigh their dangerous steps by it.
+constexpr int kBattleStepCost = 2;
+// Guardians are met a few levels below their own.
+constexpr double kGuardianShare = 0.88;
+
+const std::string kA = "a";
+const std::string kS = "s";
+const std::string kW = "w";
+
+// The key that moves a cursor from row `at` towards row `want`, or A once there.
+std::string Towards(int at, int want) {
+  if (at < want) return kKeyDown;
+  if (at > want) return kKeyUp;
+  return kA;
+}
+
+}  // namespace
+
+Brain::Brain(const GameView& view, BrainLimits limits)
+    : view_(view), world_(view), finder_(world_), limits_(limits) {}
+
+std::string Brain::NextKey() {
+  ++keys_;
+  if (keys_ > limits_.keys)
+    throw AutoplayStuck("too many keys without reaching the end: " + Situation());
+  if (keys_ - lastProgress_ > limits_.keysWithoutProgress)
+    throw AutoplayStuck("no story point for " + std::to_string(limits_.keysWithoutProgress) +
+                        " keys: " + Situation());
+  Screen screen(G().display.CurrentFrame());
+  Observe(screen);
+  return Decide(screen);
+}
+
+std::string Brain::Decide(const Screen& screen) {
+  if (screen.Has(22, 2, "Press any key to continue")) return kA;
+  if (screen.Has(11, 19, "Continue") && screen.Has(12, 19, "New Game") &&
+      screen.Has(13, 19, "End Game"))
+    return TitleMenuKey(screen);
+  if (screen.Has(6, 11, "Save slot 1")) return SaveSlotKey(screen);
+  if (auto key = BattleKey(screen)) return *key;
+  if (auto key = TownKey(screen)) return *key;
+  if (auto key = FieldKey(screen)) return *key;
+  if (screen.Has(21, 3, "You wisely run before you're seen")) return kA;
+  if (MapShowing(G(), G().display.CurrentFrame())) {
+    if (TextBoxOpen(screen)) return kA;
+    return ExploreKey();
+  }
+  // The closing pictures, and any screen that waits for any key.
+  return kA;
+}
+
+void Brain::Observe(const Screen& screen) {
+  Game& g = G();
+  bool battle = screen.Has(21, 2, "Name") && screen.Has(21, 14, "HitPoints");
+  bool victory = screen.Has(5, 8, "You defeated the enemy!");
+  if ((battle || victory) && !inBattle_) {
+    inBattle_ = true;
+    sawVictory_ = false;
+    journal_.BattleBegins();
+  }
+  if (victory && !sawVictory_) {
+    sawVictory_ = true;
+    journal_.BattleWon();
+  }
+  if (inBattle_ && !battle && !victory && MapShowing(g, g.display.CurrentFrame())) {
+    inBattle_ = false;
+    if (!sawVictory_ && g.BattleOutcome == 1) journal_.BattleFled();
+  }
+  if (screen.Has(5, 5, "You played hard") && inBattle_) {
+    inBattle_ = false;
+    ++defeats_;
+    journal_.Defeat();
+  }
+  for (int m = 1; m <= 3; ++m) {
+    int hp = g.party[m].HP;
+    if (started_ && lastHP_[m - 1] > 0 && hp <= 0) journal_.Death();
+    lastHP_[m - 1] = hp;
+  }
+  if (!started_) {
+    if (g.pos.Area == 0) return;
+    started_ = true;
+    lastChests_ = g.state.ChestItem;
+    lastFlags_ = g.state.StoryFlag;
+    journal_.Point("a new game", g, keys_);
+    lastProgress_ = keys_;
+    return;
+  }
+  for (int k = 0; k < kChestCount; ++k) {
+    if (lastChests_[k] != 0 && g.state.ChestItem[k] == 0) {
+      journal_.Point(
+          "chest " + std::to_string(k) + " (" + Item(g, lastChests_[k]).Name.Trimmed() + ")", g,
+          keys_);
+      lastProgress_ = keys_;
+    }
+  }
+  static const char* kFlagPoints[] = {"the shard taken",       "the way of area 65 opened",
+                                      "the Lady's plea",       "the witch overheard",
+                                      "the Lady's boat given", "the flyer sent to the Eyrie"};
+  for (int f = 0; f < 6; ++f) {
+    if (lastFlags_[f] == 0 && g.state.StoryFlag[f] == 1) {
+      journal_.Point(kFlagPoints[f], g, keys_);
+      lastProgress_ = keys_;
+    }
+  }
+  // A game loaded after a defeat goes back in time; what it had not yet done is to do again.
+  lastChests_ = g.state.ChestItem;
+  lastFlags_ = g.state.StoryFlag;
+}
+
+std::string Brain::TitleMenuKey(const Screen& screen) {
+  int at = screen.CursorRow(15, 11, 13);
+  if (at == 0) return kA;
+  // A saved game is continued (after a defeat); a first game is a new one.
+  int want = saved_ ? 11 : 12;
+  task_ = Task::None;
+  route_.clear();
+  return Towards(at, want);
+}
+
+std::string Brain::SaveSlotKey(const Screen& screen) {
+  int at = screen.CursorRow(9, 6, 16);
+  if (at == 0) return kA;
+  if (at == 6) {
+    if (task_ == Task::Save) {
+      saved_ = true;
+      wantSave_ = false;
+      task_ = Task::None;
+    }
+    return kA;
+  }
+  return kKeyUp;
+}
+
+Place Brain::Here() const {
+  const PositionBlock& p = G().pos;
+  Travel travel = p.RideBArea == kRidden   ? Travel::Boat
+                  : p.RideAArea == kRidden ? Travel::Flyer
+                                           : Travel::Foot;
+  return Place{travel, p.Area, Pos{p.X, p.Y}};
+}
+
+Vehicles Brain::VehiclesNow() const {
+  const PositionBlock& p = G().pos;
+  Vehicles v;
+  if (p.RideBArea != kRidden) {
+    v.boatArea = p.RideBArea;
+    v.boat = Pos{p.RideBX, p.RideBY};
+  }
+  if (p.RideAArea != kRidden) {
+    v.flyerArea = p.RideAArea;
+    v.flyer = Pos{p.RideAX, p.RideAY};
+  }
+  return v;
+}
+
+WalkStory Brain::StoryNow() const {
+  const Game& g = G();
+  return WalkStory{FindItemSlot(g, kCoin) != kNotHeld, g.state.StoryFlag[0] == 1,
+                   g.state.StoryFlag[1] == 1};
+}
+
+int Brain::PartyLevel() const {
+  int level = 99;
+  for (int m = 1; m <= 3; ++m) level = std::min<int>(level, G().party[m].Level);
+  return level;
+}
+
+void Brain::ExploreFromHere() {
+  Place here = Here();
+  Vehicles vehicles = VehiclesNow();
+  WalkStory story = StoryNow();
+  if (explored_ && *explored_ == here && exploredVehicles_ &&
+      exploredVehicles_->boatArea == vehicles.boatArea &&
+      exploredVehicles_->boat == vehicles.boat &&
+      exploredVehicles_->flyerArea == vehicles.flyerArea &&
+      exploredVehicles_->flyer == vehicles.flyer && exploredStory_.coin == story.coin &&
+      exploredStory_.shard == story.shard && exploredStory_.opened == story.opened)
+    return;
+  finder_.Explore(here, vehicles, story, kBattleStepCost);
+  explored_ = here;
+  exploredVehicles_ = vehicles;
+  exploredStory_ = story;
+}
+
+double Brain::RouteDanger(const Route& route) const {
+  double danger = 0;
+  for (const RouteStep& step : route) {
+    if (!step.counted || step.after.area >= kFirstSafeArea) continue;
+    int record = step.after.area;
+    if (step.after.travel == Travel::Boat &&
+        world_.Tile(step.after.area, step.after.p, false) == kDeepWater)
+      record += EncounterRecord::kDeepWaterOffset;
+    danger = std::max(danger, EncounterLevel(world_, record));
+  }
+  return danger;
+}
+
+int Brain::RequiredLevel(const StoryGoal& goal, const Route& route) const {
+  int level = static_cast<int>(std::ceil(RouteDanger(route))) - 1;
+  if (goal.guardian) {
+    int guardian = MonsterLevel(world_, goal.guardian);
+    level = std::max(level, static_cast<int>(std::lround(kGuardianShare * guardian)));
+  }
+  return level;
+}
+
+std::string Brain::Situation() const {
+  std::ostringstream out;
+  const Game& g = G();
+  out << "area " << g.pos.Area << ", position (" << g.pos.X << ", " << g.pos.Y << "), doing "
+      << (taskName_.empty() ? "nothing" : taskName_) << ", story point "
+      << (journal_.Points().empty() ? "none" : journal_.Points().back().point) << ", levels";
+  for (int m = 1; m <= 3; ++m) out << ' ' << g.party[m].Level;
+  out << ", gold " << static_cast<long>(g.state.Gold) << ", after " << keys_ << " keys";
+  return out.str();
+}
+
+}  // namespace halfstep

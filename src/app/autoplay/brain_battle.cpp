@@ -1,0 +1,87 @@
+// The player in battle: a command for each member's turn, its spell, item and target, and a
+// key for every message.
+#include "app/autoplay/brain.h"
+#include "app/autoplay/screen.h"
+#include "shell/game.h"
+#include "shell/tables.h"
+
+namespace halfstep {
+
+namespace {
+
+const std::string kA = "a";
+const std::string kS = "s";
+constexpr int kMessageTop = 17, kMessageBottom = 20;
+constexpr int kMostMenuKeys = 90;
+
+std::string Towards(int at, int want) {
+  if (at < want) return kKeyDown;
+  if (at > want) return kKeyUp;
+  return kA;
+}
+
+int RowOfName(const Screen& screen, int top, int bottom, int column, const std::string& name) {
+  for (int r = top; r <= bottom; ++r) {
+    if (!screen.Has(r, column, name)) continue;
+    std::size_t after = static_cast<std::size_t>(column - 1) + name.size();
+    if (after >= 40 || screen.Row(r)[after] == ' ') return r;
+  }
+  return 0;
+}
+
+}  // namespace
+
+BattleMonsters Brain::Monsters() const {
+  const Game& g = G();
+  BattleMonsters monsters;
+  (void)g;
+  return monsters;
+}
+
+std::optional<std::string> Brain::BattleKey(const Screen& screen) {
+  if (screen.Has(5, 5, "You played hard")) return kA;
+  if (screen.Has(5, 8, "You defeated the enemy!")) return kA;
+  if (!(screen.Has(21, 2, "Name") && screen.Has(21, 14, "HitPoints"))) return std::nullopt;
+  Game& g = G();
+  int member = g.BattleActor;
+  if (screen.Has(17, 28, "Targets")) {
+    int at = screen.CursorRow(27, 18, 20);
+    if (at == 0 || !pending_) return kS;
+    return Towards(at, 17 + pending_->target);
+  }
+  if (int at = screen.CursorRow(10, kMessageTop, kMessageBottom)) {
+    if (!pending_ || member < 1 || member > 3) return kS;
+    // A spell or item the list never shows: back out and strike instead.
+    if (++menuDowns_ > kMostMenuKeys) {
+      refused_ = pending_;
+      pending_.reset();
+      return kS;
+    }
+    if (pending_->command == BattleChoice::Magic) {
+      const PartyMember& m = g.party[member];
+      std::string name = Spell(g, m.SpellId[pending_->slot]).Name.Full();
+      int row = RowOfName(screen, kMessageTop, kMessageBottom, 11, name);
+      return row ? Towards(at, row) : kKeyDown;
+    }
+    if (pending_->command == BattleChoice::Item) {
+      std::string name = Item(g, g.state.InvId[pending_->slot]).Name.Trimmed();
+      int row = RowOfName(screen, kMessageTop, kMessageBottom, 14, name);
+      return row ? Towards(at, row) : kKeyDown;
+    }
+    return kS;
+  }
+  if (screen.RowHas(kMessageTop, "'s turn to attack") && member >= 1 && member <= 3) {
+    int at = screen.CursorRow(7, kMessageTop, kMessageBottom);
+    if (at == 0) return kA;
+    if (!pending_ || at == kMessageTop) {
+      menuDowns_ = 0;
+      pending_ = ChooseBattleAction(g, member, Monsters(), retreating_);
+      if (refused_ && refused_->command == pending_->command && refused_->slot == pending_->slot)
+        pending_ = BattleChoice{BattleChoice::Fight, 0, 1};
+    }
+    return Towards(at, kMessageTop - 1 + pending_->command);
+  }
+  return kA;
+}
+
+}  // namespace halfstep

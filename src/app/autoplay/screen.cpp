@@ -1,0 +1,75 @@
+#include "app/autoplay/screen.h"
+
+#include "shell/game.h"
+#include "ui/image.h"
+#include "ui/screen_text.h"
+#include "world/map_screen.h"
+
+namespace halfstep {
+
+namespace {
+
+constexpr int kRowLength = 41;
+constexpr int kShownColumns = 18;
+constexpr int kShownRows = 11;
+// The text box covers 24 cells and the walker and objects a few more.
+constexpr int kLeastMatching = kShownColumns * kShownRows - 40;
+constexpr int kBoxOuterColour = 80;
+constexpr int kBoxInnerColour = 103;
+
+bool CellShowsTile(const Frame& frame, int col, int row, std::span<const std::uint8_t> tile) {
+  int width = ImageWidth(tile), height = ImageHeight(tile);
+  const std::uint8_t* pixels = tile.data() + kImageHeaderSize;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* line =
+        &frame.pixels[(row * kTileSize + y) * kScreenWidth + col * kTileSize];
+    for (int x = 0; x < width; ++x) {
+      if (line[x] != pixels[y * width + x]) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Screen::Screen(const Frame& frame) : frame_(frame), text_(ScreenText(frame)) {}
+
+std::string_view Screen::Row(int r) const {
+  return std::string_view(text_).substr(static_cast<std::size_t>(r - 1) * kRowLength, 40);
+}
+
+bool Screen::Has(int r, int c, std::string_view text) const {
+  if (r < 1 || r > 25 || c < 1 || c - 1 + text.size() > 40) return false;
+  return Row(r).substr(static_cast<std::size_t>(c - 1), text.size()) == text;
+}
+
+bool Screen::RowHas(int r, std::string_view text) const {
+  return r >= 1 && r <= 25 && Row(r).find(text) != std::string_view::npos;
+}
+
+int Screen::CursorRow(int c, int top, int bottom) const {
+  for (int r = top; r <= bottom; ++r) {
+    if (Has(r, c, "*")) return r;
+  }
+  return 0;
+}
+
+int MatchingMapCells(const Game& g, const Frame& frame) {
+  int matching = 0;
+  for (int row = 0; row < kShownRows; ++row) {
+    for (int col = 0; col < kShownColumns; ++col) {
+      if (CellShowsTile(frame, col, row, TileImage(g, g.map(col, row) - 1))) ++matching;
+    }
+  }
+  return matching;
+}
+
+bool MapShowing(const Game& g, const Frame& frame) {
+  return MatchingMapCells(g, frame) >= kLeastMatching;
+}
+
+bool TextBoxOpen(const Screen& screen) {
+  return screen.Pixel(85, 17) == kBoxOuterColour && screen.Pixel(86, 18) == kBoxInnerColour;
+}
+
+}  // namespace halfstep

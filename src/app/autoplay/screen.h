@@ -1,0 +1,42 @@
+// The screen as the player sees it: the text grid read back off the frame, where a menu's
+// cursor stands, and whether the map of the current area is what is showing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/host.h"
+
+namespace halfstep {
+
+class Game;
+
+class Screen {
+ public:
+  explicit Screen(const Frame& frame);
+
+  // Row r (1..25) of the text grid, 40 characters.
+  std::string_view Row(int r) const;
+  // Whether `text` stands at (r, c) (rows and columns from 1).
+  bool Has(int r, int c, std::string_view text) const;
+  // Whether `text` stands anywhere on row r.
+  bool RowHas(int r, std::string_view text) const;
+  bool Contains(std::string_view text) const { return text_.find(text) != std::string::npos; }
+  // The row (top..bottom) at which the cursor '*' stands in column c, or 0 when none does.
+  int CursorRow(int c, int top, int bottom) const;
+  int Pixel(int x, int y) const { return frame_.pixels[y * kScreenWidth + x]; }
+
+ private:
+  const Frame& frame_;
+  std::string text_;  // 25 lines of 40 characters and a line feed
+};
+
+// How many cells of the current area's map show exactly their tile.
+int MatchingMapCells(const Game& g, const Frame& frame);
+// The map is on the screen: nearly every cell shows its tile (the walker, the objects and the
+// text box cover a few).
+bool MapShowing(const Game& g, const Frame& frame);
+// The black text box of conversations and chests is open over the map.
+bool TextBoxOpen(const Screen& screen);
+
+}  // namespace halfstep
