@@ -27,12 +27,13 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: halfstep-autoplay [--data DIR] [--seed N] --keys-out FILE [--report FILE]\n";
+    "usage: halfstep-autoplay [--data DIR] [--seed N] --keys-out FILE [--report FILE]\n"
+    "                         [--trace FILE]\n";
 
 struct Options {
   std::filesystem::path dataDir;
   double seed = 1;
-  std::string keysOut, report;
+  std::string keysOut, report, trace;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -51,6 +52,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.keysOut = value;
     } else if (arg == "--report") {
       options.report = value;
+    } else if (arg == "--trace") {
+      options.trace = value;
     } else {
       return std::nullopt;
     }
@@ -94,6 +97,11 @@ int Run(int argc, char** argv) {
     return kExitFailed;
   }
   Brain brain(view);
+  std::ofstream trace;
+  if (!options->trace.empty()) {
+    trace.open(options->trace);
+    brain.Trace(&trace);
+  }
   AutoplayHost host([&] { return brain.NextKey(); }, kFixedTimeOfDay);
   Game game(host, options->dataDir);
   brain.Attach(game);

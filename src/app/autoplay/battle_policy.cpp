@@ -13,8 +13,12 @@ namespace halfstep {
 namespace {
 
 constexpr int kValorSpell = 19;
-// Below this share of its hit points a member is healed before anything else.
-constexpr double kHealBelow = 0.4;
+// A member is healed when one hit could fell it (with this margin), or when it is below this
+// share of its hit points; a heal must restore at least this share of that hit to be worth
+// a turn that could strike instead.
+constexpr double kRiskMargin = 1.15;
+constexpr double kHealBelow = 0.2;
+constexpr double kWorthyHeal = 0.6;
 // A spell must beat a blow by this much to be worth its magic.
 constexpr double kSpellWorth = 1.25;
 
@@ -137,6 +141,61 @@ BattleChoice CareChoice(const Care& care) {
                     : BattleChoice{BattleChoice::Item, care.slot, care.target};
 }
 
+bool AtRisk(const PartyMember& p, const BattleMonsters& monsters) {
+  if (p.HP <= 0) return false;
+  return p.HP <= kRiskMargin * Danger(monsters, p) || p.HP < kHealBelow * p.MaxHP;
+}
+
+// The fallen raised, then the member nearest to falling healed, by this member's spells or,
+// failing them, by the party's items; nothing while nobody is in danger.
+std::optional<BattleChoice> BattleCare(const Game& g, int member, const BattleMonsters& monsters) {
+  for (int t = 1; t <= kMembers; ++t) {
+    if (g.party[t].HP > 0) continue;
+    for (const KnownSpell& known : CastableSpells(g, member, true)) {
+      if (IsRevive(known.spell) && Spell(g, known.spell).Scope == 1)
+        return BattleChoice{BattleChoice::Magic, known.slot, t};
+    }
+    if (auto care = WantedCare(g, 0, true, member, true); care && !care->spell)
+      return CareChoice(*care);
+  }
+  int target = 0, atRisk = 0;
+  double worst = 1e9;
+  for (int t = 1; t <= kMembers; ++t) {
+    const PartyMember& p = g.party[t];
+    if (!AtRisk(p, monsters)) continue;
+    ++atRisk;
+    double share = p.HP / std::max(1.0, Danger(monsters, p));
+    if (share < worst) {
+      worst = share;
+      target = t;
+    }
+  }
+  if (target == 0) return std::nullopt;
+  const PartyMember& hurt = g.party[target];
+  double need = kRiskMargin * Danger(monsters, hurt) - hurt.HP + 1;
+  std::optional<BattleChoice> best;
+  double bestScore = -1e9;
+  for (const KnownSpell& known : CastableSpells(g, member, true)) {
+    if (!HealsParty(g, known.spell) || IsRevive(known.spell)) continue;
+    const SpellDef& s = Spell(g, known.spell);
+    if (s.Scope != 1 && atRisk < 2) continue;
+    double heal = ExpectedHeal(g, member, known.spell);
+    if (heal < kWorthyHeal * std::min(need, Danger(monsters, hurt))) continue;
+    // Enough to lift the member out of danger, as cheaply as may be; else the biggest heal.
+    double score = heal >= need ? 1e6 - s.Cost : heal;
+    if (score > bestScore) {
+      bestScore = score;
+      best = BattleChoice{BattleChoice::Magic, known.slot, s.Scope == 1 ? target : 1};
+    }
+  }
+  if (best) return best;
+  if (auto care = WantedCare(g, 2.0, true, member, true); care && !care->spell) {
+    care->target = target;
+    return CareChoice(*care);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 double ExpectedFightDamage(const PartyMember& m, const MonsterRecord& monster) {
@@ -160,6 +219,34 @@ double ExpectedMonsterBlow(const MonsterRecord& monster, const PartyMember& targ
   return std::max(0.0, attack - guard);
 }
 
+namespace {
+
+double SkillHit(const MonsterRecord& m, const PartyMember& t, int low, int high, bool magic) {
+  double attack = Scaled((low + high) / 2.0, magic ? m.Mpow : m.Str, m.Level);
+  double guard = Scaled(t.Def, magic ? t.Mpow : t.Agi, t.Level) * t.PowerFactor;
+  return std::max(0.0, attack - guard);
+}
+
+}  // namespace
+
+double WorstMonsterHit(const MonsterRecord& m, const PartyMember& target) {
+  double worst = ExpectedMonsterBlow(m, target);
+  if (m.Skill1Chance > 1)
+    worst = std::max(worst, SkillHit(m, target, m.Skill1Min, m.Skill1Max, m.Skill1Magic != 0));
+  if (m.Skill2Chance > m.Skill1Chance + 1)
+    worst = std::max(worst, SkillHit(m, target, m.Skill2Min, m.Skill2Max, m.Skill2Magic != 0));
+  return worst;
+}
+
+double Danger(const BattleMonsters& monsters, const PartyMember& target) {
+  double danger = 0;
+  for (int slot = 1; slot <= monsters.count; ++slot) {
+    if (monsters.Alive(slot))
+      danger = std::max(danger, WorstMonsterHit(monsters.slots[slot], target));
+  }
+  return danger;
+}
+
 std::vector<int> BattleSpellSlots(const Game& g, int member) {
   std::vector<int> slots;
   for (const KnownSpell& known : CastableSpells(g, member, true)) slots.push_back(known.slot);
@@ -169,7 +256,7 @@ std::vector<int> BattleSpellSlots(const Game& g, int member) {
 BattleChoice ChooseBattleAction(const Game& g, int member, const BattleMonsters& monsters,
                                 bool retreating) {
   // The fallen first, then whoever is close to falling.
-  if (auto care = WantedCare(g, kHealBelow, true, member, true)) return CareChoice(*care);
+  if (auto care = BattleCare(g, member, monsters)) return *care;
   if (!monsters.noEscape && (retreating || PartyHealth(g) < 0.25))
     return BattleChoice{BattleChoice::Run, 0, 0};
   if (auto valor = Strengthen(g, member, monsters)) return *valor;

@@ -29,8 +29,12 @@ struct BattleMonsters {
 double ExpectedFightDamage(const PartyMember& m, const MonsterRecord& monster);
 double ExpectedSpellDamage(const Game& g, const PartyMember& m, int spell,
                            const MonsterRecord& monster);
-// A monster's expected plain blow on a member.
+// A monster's expected plain blow on a member, and the worst hit it can deal (its blow or one
+// of its special attacks).
 double ExpectedMonsterBlow(const MonsterRecord& monster, const PartyMember& target);
+double WorstMonsterHit(const MonsterRecord& monster, const PartyMember& target);
+// The worst single hit any living monster could deal the member.
+double Danger(const BattleMonsters& monsters, const PartyMember& target);
 
 // The spell slots a member can reach in the battle's spell menu and pay for.
 std::vector<int> BattleSpellSlots(const Game& g, int member);

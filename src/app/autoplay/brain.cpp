@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::int16_t kRidden = 99;
 // Rest when the party's hit points fall below this share (or anyone is down).
-constexpr double kRestBelow = 0.45;
 // Heal in the field with spells below this share of a member's hit points.
 constexpr double kFieldHealBelow = 0.6;
 // A random battle costs about this many keys; routes weigh their dangerous steps by it.
@@ -71,11 +70,12 @@ std::string Brain::Decide(const Screen& screen) {
 
 void Brain::Observe(const Screen& screen) {
   Game& g = G();
-  bool battle = screen.Has(21, 2, "Name") && screen.Has(21, 14, "HitPoints");
+  bool battle = BattleShowing(screen);
   bool victory = screen.Has(5, 8, "You defeated the enemy!");
   if ((battle || victory) && !inBattle_) {
     inBattle_ = true;
     sawVictory_ = false;
+    guardianFight_ = GuardianFight();
     journal_.BattleBegins();
   }
   if (victory && !sawVictory_) {
@@ -84,12 +84,23 @@ void Brain::Observe(const Screen& screen) {
   }
   if (inBattle_ && !battle && !victory && MapShowing(g, g.display.CurrentFrame())) {
     inBattle_ = false;
-    if (!sawVictory_ && g.BattleOutcome == 1) journal_.BattleFled();
+    if (!sawVictory_ && g.BattleOutcome == 1) {
+      journal_.BattleFled();
+      Note("fled");
+    }
   }
   if (screen.Has(5, 5, "You played hard") && inBattle_) {
     inBattle_ = false;
     ++defeats_;
+    // A guardian that wins wants a stronger party; losing to the monsters on the way asks
+    // for more care on the way.
+    if (guardianFight_) {
+      ++goalDefeats_[goalName_];
+    } else {
+      caution_ = std::min(caution_ + 1, 5);
+    }
     journal_.Defeat();
+    Note("defeated");
   }
   for (int m = 1; m <= 3; ++m) {
     int hp = g.party[m].HP;
@@ -107,10 +118,7 @@ void Brain::Observe(const Screen& screen) {
   }
   for (int k = 0; k < kChestCount; ++k) {
     if (lastChests_[k] != 0 && g.state.ChestItem[k] == 0) {
-      journal_.Point(
-          "chest " + std::to_string(k) + " (" + Item(g, lastChests_[k]).Name.Trimmed() + ")", g,
-          keys_);
-      lastProgress_ = keys_;
+      Reached("chest " + std::to_string(k) + " (" + Item(g, lastChests_[k]).Name.Trimmed() + ")");
     }
   }
   static const char* kFlagPoints[] = {"the shard taken",       "the way of area 65 opened",
@@ -118,8 +126,7 @@ void Brain::Observe(const Screen& screen) {
                                       "the Lady's boat given", "the flyer sent to the Eyrie"};
   for (int f = 0; f < 6; ++f) {
     if (lastFlags_[f] == 0 && g.state.StoryFlag[f] == 1) {
-      journal_.Point(kFlagPoints[f], g, keys_);
-      lastProgress_ = keys_;
+      Reached(kFlagPoints[f]);
     }
   }
   // A game loaded after a defeat goes back in time; what it had not yet done is to do again.
@@ -222,6 +229,28 @@ int Brain::RequiredLevel(const StoryGoal& goal, const Route& route) const {
     level = std::max(level, static_cast<int>(std::lround(kGuardianShare * guardian)));
   }
   return level;
+}
+
+void Brain::Reached(const std::string& point) {
+  journal_.Point(point, G(), keys_);
+  lastProgress_ = keys_;
+  wantSave_ = true;
+  // A new point opens new stores and may make what failed before work now.
+  shopVisits_ = 0;
+  fieldGaveUp_ = false;
+  caution_ = std::max(0, caution_ - 1);
+  Note(point);
+}
+
+void Brain::Note(const std::string& what) {
+  if (!trace_ || what == lastNote_) return;
+  lastNote_ = what;
+  const Game& g = G();
+  *trace_ << keys_ << "\t" << what << "\tarea " << g.pos.Area << " (" << g.pos.X << ", " << g.pos.Y
+          << ") levels";
+  for (int m = 1; m <= 3; ++m)
+    *trace_ << ' ' << g.party[m].Level << ':' << g.party[m].HP << '/' << g.party[m].MaxHP;
+  *trace_ << " gold " << static_cast<long>(g.state.Gold) << "\n";
 }
 
 std::string Brain::Situation() const {

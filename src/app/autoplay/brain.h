@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +42,9 @@ class Brain {
   void Attach(Game& g) { g_ = &g; }
   // The next key text ("" for a poll that finds no key).
   std::string NextKey();
+
+  // Every change of errand is written there, with the key count and the party's state.
+  void Trace(std::ostream* out) { trace_ = out; }
 
   const Journal& Diary() const { return journal_; }
   std::size_t Keys() const { return keys_; }
@@ -96,14 +100,21 @@ class Brain {
   // Battles.
   std::optional<std::string> BattleKey(const Screen& screen);
   BattleMonsters Monsters() const;
+  bool BattleShowing(const Screen& screen) const;
+  // A fight with one monster the party cannot run from: a guardian's.
+  bool GuardianFight() const;
 
   Game& G() const { return *g_; }
+  void Note(const std::string& what);
+  void Reached(const std::string& point);
 
   const GameView& view_;
   WalkWorld world_;
   RouteFinder finder_;
   BrainLimits limits_;
   Game* g_ = nullptr;
+  std::ostream* trace_ = nullptr;
+  std::string lastNote_;
   Journal journal_;
   std::size_t keys_ = 0, lastProgress_ = 0;
 
@@ -139,7 +150,11 @@ class Brain {
   std::array<std::int16_t, 10> lastFlags_{};
   bool started_ = false;
   int defeats_ = 0;
-  std::map<std::string, int> goalDefeats_;  // defeats on the way to each story point
+  std::map<std::string, int> goalDefeats_;  // guardians' wins, by the story point they guard
+  int caution_ = 0;                         // defeats by the monsters on the way
+  bool guardianFight_ = false;
+  double restBelow_ = 0.45;  // the party's share of hit points that sends it to rest
+  double RestBelow() const { return restBelow_ + 0.05 * caution_; }
   std::string goalName_;
 };
 

@@ -31,6 +31,16 @@ int RowOfName(const Screen& screen, int top, int bottom, int column, const std::
 
 }  // namespace
 
+bool Brain::BattleShowing(const Screen& screen) const {
+  // The party panel: the three names on rows 22 to 24 (the heading above them shares its
+  // cells with the separator line).
+  const Game& g = G();
+  for (int m = 1; m <= 3; ++m) {
+    if (!screen.Has(21 + m, 2, g.party[m].Name.Full())) return false;
+  }
+  return true;
+}
+
 BattleMonsters Brain::Monsters() const {
   const Game& g = G();
   BattleMonsters monsters;
@@ -38,10 +48,12 @@ BattleMonsters Brain::Monsters() const {
   return monsters;
 }
 
+bool Brain::GuardianFight() const { return false; }
+
 std::optional<std::string> Brain::BattleKey(const Screen& screen) {
   if (screen.Has(5, 5, "You played hard")) return kA;
   if (screen.Has(5, 8, "You defeated the enemy!")) return kA;
-  if (!(screen.Has(21, 2, "Name") && screen.Has(21, 14, "HitPoints"))) return std::nullopt;
+  if (!BattleShowing(screen)) return std::nullopt;
   Game& g = G();
   int member = g.BattleActor;
   if (screen.Has(17, 28, "Targets")) {

@@ -11,7 +11,6 @@ namespace halfstep {
 
 namespace {
 
-constexpr double kRestBelow = 0.45;
 constexpr double kFieldHealBelow = 0.6;
 // Only inns this close are worth a detour just to save.
 constexpr int kSaveDetour = 160;
@@ -55,6 +54,7 @@ std::string Brain::ExploreKey() {
     if (SameSpot(expected, here)) return route_[routeAt_++].key;
   }
   ChooseTask();
+  Note(taskName_);
   if (task_ == Task::Grind) return GrindKey();
   if (task_ == Task::None) return kW;  // the party menu has work to do
   if (route_.empty()) {
@@ -84,16 +84,18 @@ void Brain::ChooseTask() {
   paceFrom_.reset();
   paceKey_.clear();
   task_ = Task::None;
+  restBelow_ = 0.45;
   routeStart_ = Here();
   if (OnFoot(routeStart_.travel) && FieldMenuNeeded()) {
     taskName_ = "tending the party";
     return;
   }
   ExploreFromHere();
-  bool hurt = AnyoneDown(g) || PartyHealth(g) < kRestBelow;
+  bool hurt = AnyoneDown(g) || PartyHealth(g) < RestBelow();
   retreating_ = hurt;
   if (hurt && PlanRest(Task::Rest)) return;
   if (PlanShop()) return;
+  if (wantSave_ && PlanRest(Task::Save)) return;
   if (PlanGoal()) return;
   if (PlanTrainer()) return;
   throw AutoplayStuck("no story point can be reached: " + Situation());
@@ -171,7 +173,6 @@ bool Brain::PlanGoal() {
   if (PartyLevel() < bestLevel && PlanGrind(bestLevel)) return true;
   if (best->guardian && (PartyHealth(g) < 0.95 || MagicShare(g) < 0.8) && PlanRest(Task::Rest))
     return true;
-  if (wantSave_ && PlanRest(Task::Save)) return true;
   route_ = bestRoute;
   task_ = Task::Goal;
   taskName_ = "on the way to " + best->name;
@@ -196,8 +197,9 @@ bool Brain::PlanGrind(int wantedLevel) {
   for (int area = 1; area < kFirstSafeArea && area <= finder_.AreaCount(); ++area) {
     int cost = finder_.AreaCost(area);
     double monsters = EncounterLevel(world_, area);
-    if (cost < 0 || monsters <= 0 || monsters > level + 1) continue;
-    double score = monsters * 1000 - cost;
+    if (cost < 0 || monsters <= 0 || monsters > level + 0.5 - caution_) continue;
+    // A level of the monsters is worth a hundred keys of walking, there and back to an inn.
+    double score = monsters * 100 - cost;
     if (score > bestScore) {
       bestScore = score;
       bestArea = area;
@@ -230,6 +232,8 @@ bool Brain::PlanGrind(int wantedLevel) {
   Pos d;
   pace(spot, &d);
   route_ = *route;
+  // Far from an inn the party turns back sooner.
+  restBelow_ = 0.45 + std::min(0.25, static_cast<double>(route->size()) / 1500);
   paceFrom_ = spot;
   paceTo_ = Place{spot.travel, spot.area, world_.OnFoot(story, spot.area, spot.p, d, boat).p};
   paceKey_ = StepKey(d);
@@ -251,7 +255,7 @@ std::string Brain::GrindKey() {
   if (SameSpot(here, *paceFrom_)) {
     const Game& g = G();
     bool done = PartyLevel() >= goalLevel_;
-    bool hurt = AnyoneDown(g) || PartyHealth(g) < kRestBelow || FieldMenuNeeded();
+    bool hurt = AnyoneDown(g) || PartyHealth(g) < RestBelow() || FieldMenuNeeded();
     if (done || hurt) {
       task_ = Task::None;
       paceFrom_.reset();

@@ -64,7 +64,10 @@ std::optional<std::string> Brain::FieldKey(const Screen& screen) {
       return kA;
     return std::nullopt;
   }
-  if (++fieldKeys_ > kFieldKeyBudget) fieldGaveUp_ = true;
+  if (++fieldKeys_ > kFieldKeyBudget && !fieldGaveUp_) {
+    fieldGaveUp_ = true;
+    Note("gave up in the party menu");
+  }
   if (menu) return screen.CursorRow(10, 5, 19) ? MemberPickerKey(screen) : FieldMenuKey(screen);
   if (equip) {
     if (screen.Has(18, 5, "You cannot")) return kA;

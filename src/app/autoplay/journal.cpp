@@ -1,5 +1,6 @@
 #include "app/autoplay/journal.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "shell/game.h"
@@ -7,7 +8,19 @@
 namespace halfstep {
 
 void Journal::Point(const std::string& point, const Game& g, std::size_t keys) {
-  StoryPointEntry entry{point, keys, battles_, won_, fled_, defeats_, deaths_, rests_, {}, 0};
+  // A point reached again after a defeat sent the party back to its last save.
+  bool again = std::any_of(points_.begin(), points_.end(),
+                           [&](const StoryPointEntry& e) { return e.point == point; });
+  StoryPointEntry entry{again ? point + " (again)" : point,
+                        keys,
+                        battles_,
+                        won_,
+                        fled_,
+                        defeats_,
+                        deaths_,
+                        rests_,
+                        {},
+                        0};
   for (int m = 1; m <= 3; ++m) entry.levels[static_cast<std::size_t>(m - 1)] = g.party[m].Level;
   entry.gold = g.state.Gold;
   points_.push_back(entry);
