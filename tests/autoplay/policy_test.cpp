@@ -140,14 +140,15 @@ TEST(PartyPolicy, ShoppingKeepsTheReserveAndBuysWhatIsWorn) {
   }
 }
 
-MonsterRecord Monster(int hp, int def = 0) {
+// A monster whose blow takes about 36 from a member with no armour at level 1.
+MonsterRecord Monster(int hp, int def = 0, int attack = 35) {
   MonsterRecord m;
   m.Name.Set("Rat");
   m.HP = m.MaxHP = static_cast<std::int16_t>(hp);
   m.Def = static_cast<std::int16_t>(def);
   m.Level = 1;
-  m.AttackMin = 2;
-  m.AttackMax = 4;
+  m.AttackMin = static_cast<std::int16_t>(attack - 5);
+  m.AttackMax = static_cast<std::int16_t>(attack + 5);
   return m;
 }
 
@@ -173,13 +174,18 @@ TEST(BattlePolicy, EachTurnHealsRunsOrStrikesAsTheBattleStands) {
   monsters.noEscape = true;
   EXPECT_EQ(ChooseBattleAction(t.game, 1, monsters, true).command, BattleChoice::Fight);
 
-  // A member close to falling is healed by whoever has the spell, in that member's turn.
-  t.game.party[3].HP = 20;
+  // A member one blow could fell is healed by whoever has the spell, in that member's turn.
+  t.game.party[3].HP = 30;
   BattleChoice heal = ChooseBattleAction(t.game, 2, monsters, false);
   EXPECT_EQ(heal.command, BattleChoice::Magic);
   EXPECT_EQ(heal.slot, 0);
   EXPECT_EQ(heal.target, 3);
   EXPECT_EQ(ChooseBattleAction(t.game, 1, monsters, false).command, BattleChoice::Fight);
+
+  // Against blows of about 100 a heal of about 20 changes nothing: strike instead.
+  slots[1] = Monster(90, 0, 100);
+  t.game.party[3].HP = 60;
+  EXPECT_EQ(ChooseBattleAction(t.game, 2, monsters, false).command, BattleChoice::Fight);
 }
 
 TEST(BattlePolicy, ASpellIsCastWhenItOutdoesABlow) {
