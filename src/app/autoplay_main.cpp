@@ -102,7 +102,9 @@ int Run(int argc, char** argv) {
     trace.open(options->trace);
     brain.Trace(&trace);
   }
-  AutoplayHost host([&] { return brain.NextKey(); }, kFixedTimeOfDay);
+  // The game's clock is read only to seed the generator, which the seed does instead, so the
+  // replay's clock, started at the wall clock's time of day, plays the same game.
+  AutoplayHost host([&] { return brain.NextKey(); });
   Game game(host, options->dataDir);
   brain.Attach(game);
 

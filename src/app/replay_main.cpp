@@ -144,9 +144,7 @@ int Run(int argc, char** argv) {
     return kExitUsage;
   }
 
-  // With a seed the run must repeat exactly, so the clock starts at a fixed time of day too:
-  // the scenes that wait on the clock draw a number of random figures that depends on it.
-  HeadlessHost host(std::move(keys), options.seed ? kFixedTimeOfDay : LocalTimeOfDaySeconds());
+  HeadlessHost host(std::move(keys), LocalTimeOfDaySeconds());
   Game game(host, options.dataDir);
   int status = kExitEnded;
   try {

@@ -4,8 +4,7 @@
 
 namespace halfstep {
 
-AutoplayHost::AutoplayHost(Decide decide, double startTimeOfDay)
-    : HeadlessHost({}, startTimeOfDay), decide_(std::move(decide)) {}
+AutoplayHost::AutoplayHost(Decide decide) : HeadlessHost({}), decide_(std::move(decide)) {}
 
 std::string AutoplayHost::PollKey() {
   if (KeysLeft() == 0) {

@@ -16,7 +16,7 @@ class AutoplayHost : public HeadlessHost {
   // Answers the next key text, or "" for a poll that finds no key.
   using Decide = std::function<std::string()>;
 
-  AutoplayHost(Decide decide, double startTimeOfDay);
+  explicit AutoplayHost(Decide decide);
 
   std::string PollKey() override;
   // Every key decided so far, in order ("" for an idle poll).

@@ -81,6 +81,7 @@ void Brain::Observe(const Screen& screen) {
   if (victory && !sawVictory_) {
     sawVictory_ = true;
     journal_.BattleWon();
+    if (guardianFight_) Note("beat the guardian of " + goalName_);
   }
   if (inBattle_ && !battle && !victory && MapShowing(g, g.display.CurrentFrame())) {
     inBattle_ = false;
@@ -96,11 +97,12 @@ void Brain::Observe(const Screen& screen) {
     // for more care on the way.
     if (guardianFight_) {
       ++goalDefeats_[goalName_];
+      Note("defeated by the guardian of " + goalName_);
     } else {
       caution_ = std::min(caution_ + 1, 5);
+      Note("defeated on the way to " + goalName_);
     }
     journal_.Defeat();
-    Note("defeated");
   }
   for (int m = 1; m <= 3; ++m) {
     int hp = g.party[m].HP;

@@ -26,14 +26,10 @@ class ScriptEnded : public std::exception {
 // std::invalid_argument naming it.
 std::vector<std::string> ParseKeyScript(std::string_view script);
 
-// The time of day a headless run starts at when it must be repeatable: the scenes that wait
-// on the clock then take the same number of steps in every run.
-inline constexpr double kFixedTimeOfDay = 12 * 3600.0;
-
 class HeadlessHost : public Host {
  public:
   // startTimeOfDay: the time of day the virtual clock starts at, in seconds since midnight.
-  explicit HeadlessHost(std::vector<std::string> keys, double startTimeOfDay = kFixedTimeOfDay);
+  explicit HeadlessHost(std::vector<std::string> keys, double startTimeOfDay = 12 * 3600.0);
 
   void Present(const Frame& frame) override;
   std::string PollKey() override;
