@@ -28,12 +28,15 @@ constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
     "usage: halfstep-autoplay [--data DIR] [--seed N] --keys-out FILE [--report FILE]\n"
-    "                         [--trace FILE]\n";
+    "                         [--trace FILE] [--guardian-share S]\n"
+    "  --trace FILE          every errand the player takes up, with the party's state\n"
+    "  --guardian-share S    meet each guardian at this share of its level (default 0.88)\n";
 
 struct Options {
   std::filesystem::path dataDir;
   double seed = 1;
   std::string keysOut, report, trace;
+  BrainSettings player;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -54,6 +57,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.report = value;
     } else if (arg == "--trace") {
       options.trace = value;
+    } else if (arg == "--guardian-share") {
+      std::istringstream in(value);
+      if (!(in >> options.player.guardianShare) || !in.eof()) return std::nullopt;
     } else {
       return std::nullopt;
     }
@@ -96,7 +102,7 @@ int Run(int argc, char** argv) {
     std::cerr << "halfstep-autoplay: " << error.what() << "\n";
     return kExitFailed;
   }
-  Brain brain(view);
+  Brain brain(view, options->player);
   std::ofstream trace;
   if (!options->trace.empty()) {
     trace.open(options->trace);

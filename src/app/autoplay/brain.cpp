@@ -19,8 +19,6 @@ constexpr std::int16_t kRidden = 99;
 constexpr double kFieldHealBelow = 0.6;
 // A random battle costs about this many keys; routes weigh their dangerous steps by it.
 constexpr int kBattleStepCost = 2;
-// Guardians are met a few levels below their own.
-constexpr double kGuardianShare = 0.88;
 
 const std::string kA = "a";
 const std::string kS = "s";
@@ -35,15 +33,15 @@ std::string Towards(int at, int want) {
 
 }  // namespace
 
-Brain::Brain(const GameView& view, BrainLimits limits)
-    : view_(view), world_(view), finder_(world_), limits_(limits) {}
+Brain::Brain(const GameView& view, BrainSettings settings)
+    : view_(view), world_(view), finder_(world_), settings_(settings) {}
 
 std::string Brain::NextKey() {
   ++keys_;
-  if (keys_ > limits_.keys)
+  if (keys_ > settings_.keys)
     throw AutoplayStuck("too many keys without reaching the end: " + Situation());
-  if (keys_ - lastProgress_ > limits_.keysWithoutProgress)
-    throw AutoplayStuck("no story point for " + std::to_string(limits_.keysWithoutProgress) +
+  if (keys_ - lastProgress_ > settings_.keysWithoutProgress)
+    throw AutoplayStuck("no story point for " + std::to_string(settings_.keysWithoutProgress) +
                         " keys: " + Situation());
   Screen screen(G().display.CurrentFrame());
   Observe(screen);
@@ -228,7 +226,7 @@ int Brain::RequiredLevel(const StoryGoal& goal, const Route& route) const {
   int level = static_cast<int>(std::ceil(RouteDanger(route))) - 1;
   if (goal.guardian) {
     int guardian = MonsterLevel(world_, goal.guardian);
-    level = std::max(level, static_cast<int>(std::lround(kGuardianShare * guardian)));
+    level = std::max(level, static_cast<int>(std::lround(settings_.guardianShare * guardian)));
   }
   return level;
 }

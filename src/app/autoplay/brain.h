@@ -29,14 +29,16 @@ class AutoplayStuck : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct BrainLimits {
-  std::size_t keysWithoutProgress = 200000;  // keys without a new story point
-  std::size_t keys = 3000000;                // keys in all
+struct BrainSettings {
+  std::size_t keysWithoutProgress = 60000;  // keys without a new story point
+  std::size_t keys = 1000000;               // keys in all
+  // The party meets a guardian once its lowest level is this share of the guardian's.
+  double guardianShare = 0.88;
 };
 
 class Brain {
  public:
-  Brain(const GameView& view, BrainLimits limits = {});
+  Brain(const GameView& view, BrainSettings settings = {});
 
   // The game is made after its host, so the player meets it only now.
   void Attach(Game& g) { g_ = &g; }
@@ -111,7 +113,7 @@ class Brain {
   const GameView& view_;
   WalkWorld world_;
   RouteFinder finder_;
-  BrainLimits limits_;
+  BrainSettings settings_;
   Game* g_ = nullptr;
   std::ostream* trace_ = nullptr;
   std::string lastNote_;
