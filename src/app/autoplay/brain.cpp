@@ -43,8 +43,12 @@ std::string Brain::NextKey() {
   if (keys_ - lastProgress_ > settings_.keysWithoutProgress)
     throw AutoplayStuck("no story point for " + std::to_string(settings_.keysWithoutProgress) +
                         " keys: " + Situation());
-  Screen screen(G().display.CurrentFrame());
-  Observe(screen);
+  const Frame& frame = G().display.CurrentFrame();
+  Screen screen(frame);
+  bool map = MapShowing(G(), frame);
+  Observe(screen, map);
+  // On the map nothing but the text box of a chest or a person can stand over it.
+  if (map) return TextBoxOpen(screen) ? kA : ExploreKey();
   return Decide(screen);
 }
 
@@ -58,18 +62,14 @@ std::string Brain::Decide(const Screen& screen) {
   if (auto key = TownKey(screen)) return *key;
   if (auto key = FieldKey(screen)) return *key;
   if (screen.Has(21, 3, "You wisely run before you're seen")) return kA;
-  if (MapShowing(G(), G().display.CurrentFrame())) {
-    if (TextBoxOpen(screen)) return kA;
-    return ExploreKey();
-  }
   // The closing pictures, and any screen that waits for any key.
   return kA;
 }
 
-void Brain::Observe(const Screen& screen) {
+void Brain::Observe(const Screen& screen, bool map) {
   Game& g = G();
-  bool battle = BattleShowing(screen);
-  bool victory = screen.Has(5, 8, "You defeated the enemy!");
+  bool battle = !map && BattleShowing(screen);
+  bool victory = !map && screen.Has(5, 8, "You defeated the enemy!");
   if ((battle || victory) && !inBattle_) {
     inBattle_ = true;
     sawVictory_ = false;
@@ -81,14 +81,14 @@ void Brain::Observe(const Screen& screen) {
     journal_.BattleWon();
     if (guardianFight_) Note("beat the guardian of " + goalName_);
   }
-  if (inBattle_ && !battle && !victory && MapShowing(g, g.display.CurrentFrame())) {
+  if (inBattle_ && map) {
     inBattle_ = false;
     if (!sawVictory_ && g.BattleOutcome == 1) {
       journal_.BattleFled();
       Note("fled");
     }
   }
-  if (screen.Has(5, 5, "You played hard") && inBattle_) {
+  if (inBattle_ && !map && screen.Has(5, 5, "You played hard")) {
     inBattle_ = false;
     ++defeats_;
     // A guardian that wins wants a stronger party; losing to the monsters on the way asks

@@ -57,7 +57,7 @@ class Brain {
   enum class Task { None, Goal, Rest, Save, Shop, Grind, Trainer };
 
   std::string Decide(const Screen& screen);
-  void Observe(const Screen& screen);
+  void Observe(const Screen& screen, bool map);
 
   // Title, save slots.
   std::string TitleMenuKey(const Screen& screen);

@@ -48,7 +48,10 @@ BattleMonsters Brain::Monsters() const {
   return monsters;
 }
 
-bool Brain::GuardianFight() const { return false; }
+bool Brain::GuardianFight() const {
+  BattleMonsters monsters = Monsters();
+  return monsters.count == 1 && monsters.noEscape;
+}
 
 std::optional<std::string> Brain::BattleKey(const Screen& screen) {
   if (screen.Has(5, 5, "You played hard")) return kA;

@@ -159,7 +159,7 @@ bool Brain::PlanGoal() {
               ? finder_.RouteToPlace([&](const Place& p) { return goal.Accepts(p); })
               : finder_.RouteToArrival([&](const Arrival& a) { return goal.Accepts(a, world_); });
       if (!route) continue;
-      int level = RequiredLevel(goal, *route) + goalDefeats_[goal.name];
+      int level = RequiredLevel(goal, *route) + goalDefeats_[goal.name] + caution_;
       if (!best || level < bestLevel || (level == bestLevel && route->size() < bestRoute.size())) {
         best = &goal;
         bestRoute = *route;
@@ -193,17 +193,21 @@ bool Brain::PlanTrainer() {
 bool Brain::PlanGrind(int wantedLevel) {
   int level = PartyLevel();
   int bestArea = 0;
-  double bestScore = -1e18;
-  for (int area = 1; area < kFirstSafeArea && area <= finder_.AreaCount(); ++area) {
-    int cost = finder_.AreaCost(area);
-    double monsters = EncounterLevel(world_, area);
-    if (cost < 0 || monsters <= 0 || monsters > level + 0.5 - caution_) continue;
-    // A level of the monsters is worth a hundred keys of walking, there and back to an inn.
-    double score = monsters * 100 - cost;
-    if (score > bestScore) {
-      bestScore = score;
-      bestArea = area;
+  // The monsters a careful party takes on, or, where there are none so weak, the weakest.
+  for (double margin : {0.5 - caution_, 0.5, 1e9}) {
+    double bestScore = -1e18;
+    for (int area = 1; area < kFirstSafeArea && area <= finder_.AreaCount(); ++area) {
+      int cost = finder_.AreaCost(area);
+      double monsters = EncounterLevel(world_, area);
+      if (cost < 0 || monsters <= 0 || monsters > level + margin) continue;
+      // A level of the monsters is worth a hundred keys of walking, there and back to an inn.
+      double score = margin > 1e8 ? -monsters * 100 - cost : monsters * 100 - cost;
+      if (score > bestScore) {
+        bestScore = score;
+        bestArea = area;
+      }
     }
+    if (bestArea) break;
   }
   if (bestArea == 0) return false;
   WalkStory story = StoryNow();

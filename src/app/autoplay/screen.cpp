@@ -17,13 +17,15 @@ constexpr int kLeastMatching = kShownColumns * kShownRows - 40;
 constexpr int kBoxOuterColour = 80;
 constexpr int kBoxInnerColour = 103;
 
+// A cell shows its tile when a few pixels spread over it match: the tiles the walker or a box
+// cover differ almost everywhere, so a sample tells as well as every pixel would.
 bool CellShowsTile(const Frame& frame, int col, int row, std::span<const std::uint8_t> tile) {
   int width = ImageWidth(tile), height = ImageHeight(tile);
   const std::uint8_t* pixels = tile.data() + kImageHeaderSize;
-  for (int y = 0; y < height; ++y) {
+  for (int y = 1; y < height; y += 4) {
     const std::uint8_t* line =
         &frame.pixels[(row * kTileSize + y) * kScreenWidth + col * kTileSize];
-    for (int x = 0; x < width; ++x) {
+    for (int x = 1; x < width; x += 4) {
       if (line[x] != pixels[y * width + x]) return false;
     }
   }
@@ -32,10 +34,15 @@ bool CellShowsTile(const Frame& frame, int col, int row, std::span<const std::ui
 
 }  // namespace
 
-Screen::Screen(const Frame& frame) : frame_(frame), text_(ScreenText(frame)) {}
+Screen::Screen(const Frame& frame) : frame_(frame) {}
+
+const std::string& Screen::Text() const {
+  if (text_.empty()) text_ = ScreenText(frame_);
+  return text_;
+}
 
 std::string_view Screen::Row(int r) const {
-  return std::string_view(text_).substr(static_cast<std::size_t>(r - 1) * kRowLength, 40);
+  return std::string_view(Text()).substr(static_cast<std::size_t>(r - 1) * kRowLength, 40);
 }
 
 bool Screen::Has(int r, int c, std::string_view text) const {

@@ -21,14 +21,17 @@ class Screen {
   bool Has(int r, int c, std::string_view text) const;
   // Whether `text` stands anywhere on row r.
   bool RowHas(int r, std::string_view text) const;
-  bool Contains(std::string_view text) const { return text_.find(text) != std::string::npos; }
+  bool Contains(std::string_view text) const { return Text().find(text) != std::string::npos; }
   // The row (top..bottom) at which the cursor '*' stands in column c, or 0 when none does.
   int CursorRow(int c, int top, int bottom) const;
   int Pixel(int x, int y) const { return frame_.pixels[y * kScreenWidth + x]; }
 
  private:
+  // Read off the frame when first asked for: walking needs no text at all.
+  const std::string& Text() const;
+
   const Frame& frame_;
-  std::string text_;  // 25 lines of 40 characters and a line feed
+  mutable std::string text_;  // 25 lines of 40 characters and a line feed
 };
 
 // How many cells of the current area's map show exactly their tile.
