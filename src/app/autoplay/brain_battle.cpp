@@ -44,7 +44,9 @@ bool Brain::BattleShowing(const Screen& screen) const {
 BattleMonsters Brain::Monsters() const {
   const Game& g = G();
   BattleMonsters monsters;
-  (void)g;
+  monsters.slots = std::span<const MonsterRecord>(g.MonsterSlots);
+  monsters.count = g.MonsterCount;
+  monsters.noEscape = g.MonsterSlots[1].NoEscape == 1;
   return monsters;
 }
 
