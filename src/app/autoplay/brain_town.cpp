@@ -140,6 +140,7 @@ std::string Brain::QuantityKey(const Screen& screen, bool buying) {
   int held = NumberAt(screen, 18, 6);
   if (n < 0 || held < 0) return kA;
   int target = 0;
+  std::string bought;
   if (buying) {
     int store = StoreHere();
     if (view_.stocks && store >= 1 && store <= static_cast<int>(view_.stocks->size())) {
@@ -149,6 +150,7 @@ std::string Brain::QuantityKey(const Screen& screen, bool buying) {
         if (screen.RowHas(18, " " + Item(g, p.item).Name.Trimmed())) {
           int price = std::max<int>(1, Item(g, p.item).Price);
           target = std::min({p.count, 99 - held, static_cast<int>(g.state.Gold / price)});
+          bought = Item(g, p.item).Name.Trimmed() + " for " + std::to_string(price);
         }
       }
     }
@@ -160,6 +162,7 @@ std::string Brain::QuantityKey(const Screen& screen, bool buying) {
   if (n - target >= 9) return kKeyDown;
   if (n < target) return kKeyRight;
   if (n > target) return kKeyLeft;
+  if (n > 0 && !bought.empty()) Note("bought " + std::to_string(n) + " " + bought);
   return kA;
 }
 
