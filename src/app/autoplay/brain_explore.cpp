@@ -168,6 +168,9 @@ bool Brain::PlanGoal() {
     }
   }
   if (!best) return false;
+  // Before the last chest, the old master is heard once (he teaches only far above the levels
+  // a play-through reaches, but his words belong to the game).
+  if (best->last && PlanTrainer()) return true;
   goalName_ = best->name;
   goalLevel_ = bestLevel;
   if (PartyLevel() < bestLevel && PlanGrind(bestLevel)) return true;

@@ -63,6 +63,7 @@ std::optional<std::string> Brain::TownKey(const Screen& screen) {
   if (screen.Has(16, 9, "I want stuff.") || screen.Has(16, 9, "I need to get")) return kA;
   if (screen.Has(3, 11, "Secret toll booth!")) return kA;
   if (screen.Has(3, 11, "You have come wise")) {
+    if (!trainerVisited_) Reached("the old master heard");
     trainerVisited_ = true;
     if (task_ == Task::Trainer) task_ = Task::None;
     return kA;
