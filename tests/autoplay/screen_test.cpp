@@ -42,5 +42,27 @@ TEST(AutoplayScreen, TextAndTheCursorAreReadOffTheScreen) {
   EXPECT_FALSE(screen.Has(12, 38, "New Game"));  // would run past the row's end
 }
 
+TEST(AutoplayScreen, ANameIsFoundInAListThoughALongerOneStoodThereBefore) {
+  WorldFixture fixture;
+  auto session = fixture.Start();
+  Game& g = session->game;
+  g.display.ClearScreen();
+  g.display.SetTextColour(123);
+  // An inventory list blanks 14 columns for a name: a 15-letter name leaves its last letter
+  // when a 14-letter one is printed over it.
+  g.display.MoveCursor(10, 18);
+  g.display.PrintText("Healing Draught");
+  g.display.MoveCursor(10, 18);
+  g.display.PrintText("Aegis of Tides");
+  g.display.MoveCursor(12, 18);
+  g.display.PrintText("Herbs");
+  g.display.MoveCursor(13, 18);
+  g.display.PrintText("Herb");
+  Screen screen(g.display.CurrentFrame());
+  EXPECT_EQ(screen.RowOfName(10, 17, 18, "Aegis of Tides"), 10);
+  EXPECT_EQ(screen.RowOfName(10, 17, 18, "Herb"), 13) << "a shorter name is no match";
+  EXPECT_EQ(screen.RowOfName(10, 11, 18, "Herb"), 0);
+}
+
 }  // namespace
 }  // namespace halfstep

@@ -20,15 +20,6 @@ std::string Towards(int at, int want) {
   return kA;
 }
 
-int RowOfName(const Screen& screen, int top, int bottom, int column, const std::string& name) {
-  for (int r = top; r <= bottom; ++r) {
-    if (!screen.Has(r, column, name)) continue;
-    std::size_t after = static_cast<std::size_t>(column - 1) + name.size();
-    if (after >= 40 || screen.Row(r)[after] == ' ') return r;
-  }
-  return 0;
-}
-
 }  // namespace
 
 bool Brain::BattleShowing(const Screen& screen) const {
@@ -77,12 +68,12 @@ std::optional<std::string> Brain::BattleKey(const Screen& screen) {
     if (pending_->command == BattleChoice::Magic) {
       const PartyMember& m = g.party[member];
       std::string name = Spell(g, m.SpellId[pending_->slot]).Name.Full();
-      int row = RowOfName(screen, kMessageTop, kMessageBottom, 11, name);
+      int row = screen.RowOfName(kMessageTop, kMessageBottom, 11, name);
       return row ? Towards(at, row) : kKeyDown;
     }
     if (pending_->command == BattleChoice::Item) {
       std::string name = Item(g, g.state.InvId[pending_->slot]).Name.Trimmed();
-      int row = RowOfName(screen, kMessageTop, kMessageBottom, 14, name);
+      int row = screen.RowOfName(kMessageTop, kMessageBottom, 14, name);
       return row ? Towards(at, row) : kKeyDown;
     }
     return kS;

@@ -21,15 +21,6 @@ std::string Towards(int at, int want) {
   return kA;
 }
 
-int RowOfName(const Screen& screen, int top, int bottom, int column, const std::string& name) {
-  for (int r = top; r <= bottom; ++r) {
-    if (!screen.Has(r, column, name)) continue;
-    std::size_t after = static_cast<std::size_t>(column - 1) + name.size();
-    if (after >= 40 || screen.Row(r)[after] == ' ') return r;
-  }
-  return 0;
-}
-
 // The member whose name stands at (row, column), or 0.
 int MemberNamed(const Game& g, const Screen& screen, int row, int column) {
   for (int m = 1; m <= 3; ++m) {
@@ -106,7 +97,7 @@ std::string Brain::EquipKey(const Screen& screen) {
   bool mine = !fieldGaveUp_ && change && change->member == member;
   if (int at = screen.CursorRow(14, 10, 17)) {
     if (!mine) return kS;
-    int row = RowOfName(screen, 10, 17, 18, Item(g, change->item).Name.Trimmed());
+    int row = screen.RowOfName(10, 17, 18, Item(g, change->item).Name.Trimmed());
     if (row) return Towards(at, row);
     return kKeyDown;
   }
@@ -125,7 +116,7 @@ std::string Brain::ItemScreenKey(const Screen& screen) {
   }
   int at = screen.CursorRow(18, 5, 20);
   if (!use || at == 0) return kS;
-  int row = RowOfName(screen, 5, 20, 23, Item(g, g.state.InvId[care->slot]).Name.Trimmed());
+  int row = screen.RowOfName(5, 20, 23, Item(g, g.state.InvId[care->slot]).Name.Trimmed());
   if (row) return Towards(at, row);
   return kKeyDown;
 }

@@ -36,16 +36,6 @@ int NumberAt(const Screen& screen, int row, int column) {
   return n;
 }
 
-// The row (top..bottom) on which a name stands at the column, followed by a blank.
-int RowOfName(const Screen& screen, int top, int bottom, int column, const std::string& name) {
-  for (int r = top; r <= bottom; ++r) {
-    if (!screen.Has(r, column, name)) continue;
-    std::size_t after = static_cast<std::size_t>(column - 1) + name.size();
-    if (after >= 40 || screen.Row(r)[after] == ' ') return r;
-  }
-  return 0;
-}
-
 bool PartyRested(const Game& g) {
   for (int m = 1; m <= 3; ++m) {
     if (g.party[m].HP < g.party[m].MaxHP || g.party[m].MP < g.party[m].MaxMP) return false;
@@ -113,8 +103,8 @@ std::string Brain::BuyListKey(const Screen& screen) {
   auto list = ShoppingList(g, stock, 30.0 * PartyLevel() + 60);
   if (list.empty()) return kS;
   int count = std::clamp<int>(stock.StockCount, 1, kStockSlots);
-  int row = RowOfName(screen, kStockTop, kStockTop + count - 1, 5,
-                      Item(g, list.front().item).Name.Trimmed());
+  int row = screen.RowOfName(kStockTop, kStockTop + count - 1, 5,
+                             Item(g, list.front().item).Name.Trimmed());
   int at = screen.CursorRow(4, kStockTop, kStockTop + count - 1);
   if (row == 0 || at == 0) return kS;
   return Towards(at, row);
@@ -127,7 +117,7 @@ std::string Brain::SellListKey(const Screen& screen) {
   if (sell.empty() || at == 0) return kS;
   for (int slot : sell) {
     int row =
-        RowOfName(screen, kSellTop, kSellBottom, 11, Item(g, g.state.InvId[slot]).Name.Trimmed());
+        screen.RowOfName(kSellTop, kSellBottom, 11, Item(g, g.state.InvId[slot]).Name.Trimmed());
     if (row) return Towards(at, row);
   }
   // Further down the list; give up once the list can scroll no further.

@@ -16,6 +16,7 @@ constexpr int kShownRows = 11;
 constexpr int kLeastMatching = kShownColumns * kShownRows - 40;
 constexpr int kBoxOuterColour = 80;
 constexpr int kBoxInnerColour = 103;
+constexpr std::size_t kListedNameWidth = 14;
 
 // A cell shows its tile when a few pixels spread over it match: the tiles the walker or a box
 // cover differ almost everywhere, so a sample tells as well as every pixel would.
@@ -57,6 +58,18 @@ bool Screen::RowHas(int r, std::string_view text) const {
 int Screen::CursorRow(int c, int top, int bottom) const {
   for (int r = top; r <= bottom; ++r) {
     if (Has(r, c, "*")) return r;
+  }
+  return 0;
+}
+
+int Screen::RowOfName(int top, int bottom, int c, const std::string& name) const {
+  for (int r = top; r <= bottom; ++r) {
+    if (!Has(r, c, name)) continue;
+    // A blank must end the name, so that a shorter name is not taken for a longer one; but
+    // the inventory lists blank only 14 columns for a name, so after a name that long the
+    // last letters of a longer one printed there before may stand.
+    std::size_t after = static_cast<std::size_t>(c - 1) + name.size();
+    if (after >= 40 || Row(r)[after] == ' ' || name.size() >= kListedNameWidth) return r;
   }
   return 0;
 }

@@ -24,6 +24,8 @@ class Screen {
   bool Contains(std::string_view text) const { return Text().find(text) != std::string::npos; }
   // The row (top..bottom) at which the cursor '*' stands in column c, or 0 when none does.
   int CursorRow(int c, int top, int bottom) const;
+  // The row (top..bottom) on which an item's or spell's name stands from column c, or 0.
+  int RowOfName(int top, int bottom, int c, const std::string& name) const;
   int Pixel(int x, int y) const { return frame_.pixels[y * kScreenWidth + x]; }
 
  private:
