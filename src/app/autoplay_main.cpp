@@ -120,6 +120,7 @@ int Run(int argc, char** argv) {
   try {
     RunProgram(game, options->seed);
   } catch (const ProgramEnded&) {
+    brain.Finish();
   } catch (const AutoplayStuck& stuck) {
     outcome = std::string("stuck: ") + stuck.what();
     status = kExitFailed;

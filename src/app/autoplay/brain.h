@@ -48,6 +48,9 @@ class Brain {
   // Every change of errand is written there, with the key count and the party's state.
   void Trace(std::ostream* out) { trace_ = out; }
 
+  // The program has ended: the last line of the diary.
+  void Finish() { journal_.Point("the closing pictures", G(), keys_); }
+
   const Journal& Diary() const { return journal_; }
   std::size_t Keys() const { return keys_; }
   // Where the party is and what it is doing, for a report.
