@@ -247,12 +247,6 @@ double Danger(const BattleMonsters& monsters, const PartyMember& target) {
   return danger;
 }
 
-std::vector<int> BattleSpellSlots(const Game& g, int member) {
-  std::vector<int> slots;
-  for (const KnownSpell& known : CastableSpells(g, member, true)) slots.push_back(known.slot);
-  return slots;
-}
-
 BattleChoice ChooseBattleAction(const Game& g, int member, const BattleMonsters& monsters,
                                 bool retreating) {
   // The fallen first, then whoever is close to falling.

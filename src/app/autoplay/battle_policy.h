@@ -36,9 +36,6 @@ double WorstMonsterHit(const MonsterRecord& monster, const PartyMember& target);
 // The worst single hit any living monster could deal the member.
 double Danger(const BattleMonsters& monsters, const PartyMember& target);
 
-// The spell slots a member can reach in the battle's spell menu and pay for.
-std::vector<int> BattleSpellSlots(const Game& g, int member);
-
 // `retreating`: the party is on its way to rest and runs from what it can.
 BattleChoice ChooseBattleAction(const Game& g, int member, const BattleMonsters& monsters,
                                 bool retreating);

@@ -20,17 +20,6 @@ constexpr double kFieldHealBelow = 0.6;
 // A random battle costs about this many keys; routes weigh their dangerous steps by it.
 constexpr int kBattleStepCost = 2;
 
-const std::string kA = "a";
-const std::string kS = "s";
-const std::string kW = "w";
-
-// The key that moves a cursor from row `at` towards row `want`, or A once there.
-std::string Towards(int at, int want) {
-  if (at < want) return kKeyDown;
-  if (at > want) return kKeyUp;
-  return kA;
-}
-
 }  // namespace
 
 Brain::Brain(const GameView& view, BrainSettings settings)
@@ -141,7 +130,7 @@ std::string Brain::TitleMenuKey(const Screen& screen) {
   int want = saved_ ? 11 : 12;
   task_ = Task::None;
   route_.clear();
-  return Towards(at, want);
+  return CursorKey(at, want);
 }
 
 std::string Brain::SaveSlotKey(const Screen& screen) {

@@ -136,7 +136,6 @@ class Brain {
   // Grinding: the two places the party paces between.
   std::optional<Place> paceFrom_, paceTo_;
   std::string paceKey_, paceBack_;
-  int paceBattles_ = 0;
   bool retreating_ = false;
   bool wantSave_ = true;
   bool saved_ = false;

@@ -9,16 +9,8 @@ namespace halfstep {
 
 namespace {
 
-const std::string kA = "a";
-const std::string kS = "s";
 constexpr int kMessageTop = 17, kMessageBottom = 20;
 constexpr int kMostMenuKeys = 90;
-
-std::string Towards(int at, int want) {
-  if (at < want) return kKeyDown;
-  if (at > want) return kKeyUp;
-  return kA;
-}
 
 }  // namespace
 
@@ -55,7 +47,7 @@ std::optional<std::string> Brain::BattleKey(const Screen& screen) {
   if (screen.Has(17, 28, "Targets")) {
     int at = screen.CursorRow(27, 18, 20);
     if (at == 0 || !pending_) return kS;
-    return Towards(at, 17 + pending_->target);
+    return CursorKey(at, 17 + pending_->target);
   }
   if (int at = screen.CursorRow(10, kMessageTop, kMessageBottom)) {
     if (!pending_ || member < 1 || member > 3) return kS;
@@ -69,12 +61,12 @@ std::optional<std::string> Brain::BattleKey(const Screen& screen) {
       const PartyMember& m = g.party[member];
       std::string name = Spell(g, m.SpellId[pending_->slot]).Name.Full();
       int row = screen.RowOfName(kMessageTop, kMessageBottom, 11, name);
-      return row ? Towards(at, row) : kKeyDown;
+      return row ? CursorKey(at, row) : kKeyDown;
     }
     if (pending_->command == BattleChoice::Item) {
       std::string name = Item(g, g.state.InvId[pending_->slot]).Name.Trimmed();
       int row = screen.RowOfName(kMessageTop, kMessageBottom, 14, name);
-      return row ? Towards(at, row) : kKeyDown;
+      return row ? CursorKey(at, row) : kKeyDown;
     }
     return kS;
   }
@@ -87,7 +79,7 @@ std::optional<std::string> Brain::BattleKey(const Screen& screen) {
       if (refused_ && refused_->command == pending_->command && refused_->slot == pending_->slot)
         pending_ = BattleChoice{BattleChoice::Fight, 0, 1};
     }
-    return Towards(at, kMessageTop - 1 + pending_->command);
+    return CursorKey(at, kMessageTop - 1 + pending_->command);
   }
   return kA;
 }

@@ -22,8 +22,6 @@ bool SameSpot(const Place& a, const Place& b) {
   return OnFoot(a.travel) ? OnFoot(b.travel) : a.travel == b.travel;
 }
 
-const std::string kW = "w";
-
 const std::string& StepKey(Pos d) {
   if (d.y < 0) return kKeyUp;
   if (d.y > 0) return kKeyDown;
@@ -111,13 +109,6 @@ bool Brain::PlanRest(Task task) {
   task_ = task;
   taskName_ = task == Task::Rest ? "going to rest" : "going to save";
   return true;
-}
-
-int Brain::StoreHere() const {
-  const Game& g = G();
-  if (g.pos.Area == kBazaarArea) return kBazaarStore;
-  const TownRecord* r = world_.Town(g.pos.Area, Pos{g.pos.X, g.pos.Y});
-  return r ? r->V2 : 0;
 }
 
 bool Brain::PlanShop() {

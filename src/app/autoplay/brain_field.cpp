@@ -10,16 +10,8 @@ namespace halfstep {
 
 namespace {
 
-const std::string kA = "a";
-const std::string kS = "s";
 // Keys the party menu may take before the player stops trying what it wanted there.
 constexpr std::size_t kFieldKeyBudget = 200;
-
-std::string Towards(int at, int want) {
-  if (at < want) return kKeyDown;
-  if (at > want) return kKeyUp;
-  return kA;
-}
 
 // The member whose name stands at (row, column), or 0.
 int MemberNamed(const Game& g, const Screen& screen, int row, int column) {
@@ -71,8 +63,8 @@ std::optional<std::string> Brain::FieldKey(const Screen& screen) {
 std::string Brain::FieldMenuKey(const Screen& screen) {
   int at = screen.CursorRow(29, 5, 15);
   if (at == 0 || fieldGaveUp_) return kS;
-  if (WantedEquipment(G())) return Towards(at, 7);
-  if (auto care = FieldCare()) return Towards(at, care->spell ? 9 : 5);
+  if (WantedEquipment(G())) return CursorKey(at, 7);
+  if (auto care = FieldCare()) return CursorKey(at, care->spell ? 9 : 5);
   return kS;
 }
 
@@ -87,7 +79,7 @@ std::string Brain::MemberPickerKey(const Screen& screen) {
     member = care->member;
   }
   if (member == 0) return kS;
-  return Towards(at, 5 + 7 * (member - 1));
+  return CursorKey(at, 5 + 7 * (member - 1));
 }
 
 std::string Brain::EquipKey(const Screen& screen) {
@@ -98,12 +90,12 @@ std::string Brain::EquipKey(const Screen& screen) {
   if (int at = screen.CursorRow(14, 10, 17)) {
     if (!mine) return kS;
     int row = screen.RowOfName(10, 17, 18, Item(g, change->item).Name.Trimmed());
-    if (row) return Towards(at, row);
+    if (row) return CursorKey(at, row);
     return kKeyDown;
   }
   int at = screen.CursorRow(13, 5, 8);
   if (!mine || at == 0) return kS;
-  return Towards(at, PlaceRow(change->kind));
+  return CursorKey(at, PlaceRow(change->kind));
 }
 
 std::string Brain::ItemScreenKey(const Screen& screen) {
@@ -112,12 +104,12 @@ std::string Brain::ItemScreenKey(const Screen& screen) {
   bool use = !fieldGaveUp_ && care && !care->spell;
   if (int at = screen.CursorRow(3, 11, 19)) {
     if (!use) return kS;
-    return Towards(at, 11 + 4 * (care->target - 1));
+    return CursorKey(at, 11 + 4 * (care->target - 1));
   }
   int at = screen.CursorRow(18, 5, 20);
   if (!use || at == 0) return kS;
   int row = screen.RowOfName(5, 20, 23, Item(g, g.state.InvId[care->slot]).Name.Trimmed());
-  if (row) return Towards(at, row);
+  if (row) return CursorKey(at, row);
   return kKeyDown;
 }
 
@@ -128,11 +120,11 @@ std::string Brain::MagicScreenKey(const Screen& screen) {
   bool cast = !fieldGaveUp_ && care && care->spell && care->member == caster;
   if (int at = screen.CursorRow(3, 11, 19)) {
     if (!cast) return kS;
-    return Towards(at, 11 + 4 * (care->target - 1));
+    return CursorKey(at, 11 + 4 * (care->target - 1));
   }
   int at = screen.CursorRow(20, 11, 21);
   if (!cast || at == 0) return kS;
-  return Towards(at, 11 + care->slot);
+  return CursorKey(at, 11 + care->slot);
 }
 
 }  // namespace halfstep

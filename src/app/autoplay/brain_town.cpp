@@ -13,16 +13,8 @@ namespace halfstep {
 
 namespace {
 
-const std::string kA = "a";
-const std::string kS = "s";
 constexpr int kInnPriceBase = 130, kInnPriceStep = 15;
 constexpr int kStockTop = 8, kSellTop = 7, kSellBottom = 14;
-
-std::string Towards(int at, int want) {
-  if (at < want) return kKeyDown;
-  if (at > want) return kKeyUp;
-  return kA;
-}
 
 // The first whole number on a row from a column, or -1.
 int NumberAt(const Screen& screen, int row, int column) {
@@ -44,6 +36,13 @@ bool PartyRested(const Game& g) {
 }
 
 }  // namespace
+
+int Brain::StoreHere() const {
+  const Game& g = G();
+  if (g.pos.Area == kBazaarArea) return kBazaarStore;
+  const TownRecord* r = world_.Town(g.pos.Area, Pos{g.pos.X, g.pos.Y});
+  return r ? r->V2 : 0;
+}
 
 std::optional<std::string> Brain::TownKey(const Screen& screen) {
   // The party's answers stand in its bubble over the menu it answers.
@@ -90,7 +89,7 @@ std::string Brain::StoreFrontKey(const Screen& screen) {
   } else if (!sell.empty()) {
     want = 10;
   }
-  std::string key = Towards(at, want);
+  std::string key = CursorKey(at, want);
   if (key == kA) ++shopVisits_;
   return key;
 }
@@ -107,7 +106,7 @@ std::string Brain::BuyListKey(const Screen& screen) {
                              Item(g, list.front().item).Name.Trimmed());
   int at = screen.CursorRow(4, kStockTop, kStockTop + count - 1);
   if (row == 0 || at == 0) return kS;
-  return Towards(at, row);
+  return CursorKey(at, row);
 }
 
 std::string Brain::SellListKey(const Screen& screen) {
@@ -118,7 +117,7 @@ std::string Brain::SellListKey(const Screen& screen) {
   for (int slot : sell) {
     int row =
         screen.RowOfName(kSellTop, kSellBottom, 11, Item(g, g.state.InvId[slot]).Name.Trimmed());
-    if (row) return Towards(at, row);
+    if (row) return CursorKey(at, row);
   }
   // Further down the list; give up once the list can scroll no further.
   if (fieldKeys_++ > 120) return kS;
@@ -147,13 +146,19 @@ std::string Brain::QuantityKey(const Screen& screen, bool buying) {
     }
   } else {
     target = held;
+    // "You have N Name" at (18, 6): the name runs to the first double blank.
+    std::string_view line = screen.Row(18).substr(5);
+    auto name = line.find_first_not_of(" 0123456789", std::string_view("You have").size());
+    if (name != std::string_view::npos)
+      bought = std::string(line.substr(name, line.find("  ", name) - name));
   }
   target = std::max(0, target);
   if (target - n >= 9) return kKeyUp;
   if (n - target >= 9) return kKeyDown;
   if (n < target) return kKeyRight;
   if (n > target) return kKeyLeft;
-  if (n > 0 && !bought.empty()) Note("bought " + std::to_string(n) + " " + bought);
+  if (n > 0 && !bought.empty())
+    Note((buying ? "bought " : "sold ") + std::to_string(n) + " " + bought);
   return kA;
 }
 
@@ -166,7 +171,7 @@ std::string Brain::InnKey(const Screen& screen) {
   bool rest = canPay && !PartyRested(g) && task_ != Task::Save;
   bool save = !rest && (task_ == Task::Save || wantSave_);
   int want = rest ? 7 : save ? 8 : 9;
-  std::string key = Towards(at, want);
+  std::string key = CursorKey(at, want);
   if (key == kA && rest) {
     journal_.Rest();
     wantSave_ = true;

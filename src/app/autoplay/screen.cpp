@@ -35,6 +35,12 @@ bool CellShowsTile(const Frame& frame, int col, int row, std::span<const std::ui
 
 }  // namespace
 
+std::string CursorKey(int at, int want) {
+  if (at < want) return kKeyDown;
+  if (at > want) return kKeyUp;
+  return kA;
+}
+
 Screen::Screen(const Frame& frame) : frame_(frame) {}
 
 const std::string& Screen::Text() const {

@@ -11,6 +11,15 @@ namespace halfstep {
 
 class Game;
 
+// The keys the player presses besides the arrows: A accepts (and closes every message), S
+// backs out, W opens the party menu.
+inline const std::string kA = "a";
+inline const std::string kS = "s";
+inline const std::string kW = "w";
+
+// The key that moves a menu's cursor from row `at` towards row `want`, or A once there.
+std::string CursorKey(int at, int want);
+
 class Screen {
  public:
   explicit Screen(const Frame& frame);
@@ -21,7 +30,6 @@ class Screen {
   bool Has(int r, int c, std::string_view text) const;
   // Whether `text` stands anywhere on row r.
   bool RowHas(int r, std::string_view text) const;
-  bool Contains(std::string_view text) const { return Text().find(text) != std::string::npos; }
   // The row (top..bottom) at which the cursor '*' stands in column c, or 0 when none does.
   int CursorRow(int c, int top, int bottom) const;
   // The row (top..bottom) on which an item's or spell's name stands from column c, or 0.
