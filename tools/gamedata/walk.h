@@ -41,7 +41,7 @@ struct FootStep {
   // Areas entered on the way, in order: an edge and two transitions at most.
   std::array<int, 3> entered{};
   int enteredCount = 0;
-  bool scene = false;                      // the scene of area 65 played on the way
+  bool scene = false;  // the scene of area 65 played on the way
   std::optional<WallLanding> wall;
 };
 

@@ -14,9 +14,6 @@ namespace halfstep {
 namespace {
 
 constexpr std::int16_t kRidden = 99;
-// Rest when the party's hit points fall below this share (or anyone is down).
-// Heal in the field with spells below this share of a member's hit points.
-constexpr double kFieldHealBelow = 0.6;
 // A random battle costs about this many keys; routes weigh their dangerous steps by it.
 constexpr int kBattleStepCost = 2;
 

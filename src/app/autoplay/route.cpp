@@ -70,7 +70,8 @@ void RouteFinder::Explore(const Place& from, const Vehicles& vehicles, const Wal
   reach(from, 0, kUnseen, 0, false);
 
   while (!open.empty()) {
-    auto [cost, node] = open.top();
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const std::int32_t cost = open.top().first, node = open.top().second;
     open.pop();
     if (cost != cost_[static_cast<std::size_t>(node)]) continue;
     Place here = PlaceOf(node);
