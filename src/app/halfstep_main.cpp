@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/program_dir.h"
+#include "app/save_folder.h"
 #include "data/data_error.h"
+#include "host/sdl/preference_path.h"
 #include "host/sdl/sdl_host.h"
 #include "shell/game.h"
 #include "shell/program.h"
@@ -19,11 +21,13 @@ constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: halfstep [--integer-scale] [--fullscreen] [--data DIR]\n"
+    "usage: halfstep [--integer-scale] [--fullscreen] [--data DIR] [--save-dir DIR]\n"
     "\n"
     "  --integer-scale  square pixels at a whole-number size instead of 4:3\n"
     "  --fullscreen     start in fullscreen (Alt+Enter switches at any time)\n"
     "  --data DIR       the gamedata folder (default: gamedata beside the program)\n"
+    "  --save-dir DIR   the folder of the save file (default: the gamedata folder, or\n"
+    "                   ~/.local/share/halfstep where that cannot be written)\n"
     "  --help           show this text\n"
     "\n"
     "F12 saves a screenshot as halfstep-NNN.png in the current folder.\n";
@@ -31,6 +35,7 @@ constexpr const char* kUsage =
 struct CommandLine {
   SdlHostOptions host;
   std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> saveDir;
   bool help = false;
 };
 
@@ -51,6 +56,12 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
         return std::nullopt;
       }
       line.dataDir = argv[++i];
+    } else if (argument == "--save-dir") {
+      if (i + 1 == argc) {
+        std::cerr << "halfstep: --save-dir needs a folder\n";
+        return std::nullopt;
+      }
+      line.saveDir = argv[++i];
     } else {
       std::cerr << "halfstep: unknown argument " << argument << '\n';
       return std::nullopt;
@@ -59,10 +70,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
   return line;
 }
 
-int RunInWindow(const CommandLine& line, const std::filesystem::path& dataDir) {
+int RunInWindow(const CommandLine& line, const std::filesystem::path& dataDir,
+                const std::filesystem::path& saveDir) {
   SdlHost host(line.host);
   try {
-    Game game(host, dataDir);
+    Game game(host, GamedataDir(dataDir), saveDir);
     RunProgram(game, std::nullopt);
   } catch (const ProgramEnded&) {
     return kExitOk;
@@ -88,8 +100,15 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path dataDir =
       line->dataDir.value_or(ProgramDirectory(argc > 0 ? argv[0] : nullptr) / "gamedata");
+  if (line->saveDir && !MakeFolder(*line->saveDir)) {
+    std::cerr << "halfstep: cannot make the save folder " << line->saveDir->string() << '\n';
+    return kExitUsage;
+  }
+  const SaveFolder saves =
+      ChooseSaveFolder(line->saveDir, dataDir, [] { return PreferencePath("halfstep"); });
+  if (!saves.notice.empty()) std::cerr << "halfstep: " << saves.notice << '\n';
   try {
-    return RunInWindow(*line, dataDir);
+    return RunInWindow(*line, dataDir, saves.folder);
   } catch (const std::exception& error) {
     // The window could not be opened, or something the game never expects.
     ShowErrorMessage(error.what());

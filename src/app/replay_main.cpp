@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program_dir.h"
+#include "app/save_folder.h"
 #include "data/data_error.h"
 #include "data/png_write.h"
 #include "data/save_file.h"
@@ -29,12 +30,14 @@ constexpr int kExitUsage = 2;
 constexpr int kExitScriptUsedUp = 3;
 
 constexpr const char* kUsage =
-    "usage: halfstep-replay [--data DIR] [--seed N] [--keys SCRIPT | --keys-file FILE]\n"
+    "usage: halfstep-replay [--data DIR] [--save-dir DIR] [--seed N]\n"
+    "                       [--keys SCRIPT | --keys-file FILE]\n"
     "                       [--dump-state FILE] [--dump-screen FILE] [--dump-text FILE]\n"
     "                       [--screenshot FILE.png]\n";
 
 struct Options {
   std::filesystem::path dataDir;
+  std::optional<std::filesystem::path> saveDir;
   std::optional<double> seed;
   std::optional<std::string> keys;
   std::optional<std::string> keysFile;
@@ -63,6 +66,8 @@ Options ParseOptions(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--data")
       options.dataDir = value(i);
+    else if (arg == "--save-dir")
+      options.saveDir = value(i);
     else if (arg == "--seed") {
       std::string text = value(i);
       options.seed = ParseSeed(text);
@@ -83,6 +88,9 @@ Options ParseOptions(int argc, char** argv) {
       throw UsageError{"unknown option '" + arg + "'"};
   }
   if (options.keys && options.keysFile) throw UsageError{"give --keys or --keys-file, not both"};
+  if (options.saveDir && !MakeFolder(*options.saveDir)) {
+    throw UsageError{"cannot make the save folder '" + options.saveDir->string() + "'"};
+  }
   return options;
 }
 
@@ -144,8 +152,14 @@ int Run(int argc, char** argv) {
     return kExitUsage;
   }
 
+  // Where the window program would keep the saves, made only when it is needed.
+  const SaveFolder saves = ChooseSaveFolder(options.saveDir, options.dataDir, [] {
+    std::filesystem::path user = UserDataFolder();
+    return user.empty() || MakeFolder(user) ? user : std::filesystem::path();
+  });
+  if (!saves.notice.empty()) std::cerr << "halfstep-replay: " << saves.notice << "\n";
   HeadlessHost host(std::move(keys), LocalTimeOfDaySeconds());
-  Game game(host, options.dataDir);
+  Game game(host, GamedataDir(options.dataDir), saves.folder);
   int status = kExitEnded;
   try {
     RunProgram(game, options.seed);
