@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "data/png_write.h"
+#include "host/sdl/gamepad.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/local_clock.h"
 #include "host/sdl/screenshot.h"
@@ -45,8 +46,7 @@ int WaitMilliseconds(double remainingSeconds) {
 }  // namespace
 
 SdlHost::Library::Library() {
-  // Video only: with no joystick subsystem SDL can sleep in the event wait
-  // instead of polling for devices.
+  // Video here; game controllers start with Gamepads, which keeps the event wait asleep.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   }
@@ -57,6 +57,7 @@ SdlHost::Library::~Library() { SDL_Quit(); }
 SdlHost::SdlHost(const SdlHostOptions& options)
     : options_(options),
       video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen)),
+      gamepads_(std::make_unique<Gamepads>(options.gamepad)),
       lastFrame_(std::make_unique<Frame>()),
       counterStart_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
@@ -83,7 +84,8 @@ void SdlHost::WaitUntil(double monotonicSeconds) {
     const double remaining = monotonicSeconds - MonotonicSeconds();
     if (!(remaining > 0.0)) return;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(remaining))) {
+    const double slice = std::min(remaining, gamepads_->LongestWait(MonotonicSeconds()));
+    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(slice))) {
       HandleEvent(event);
       DrainEvents();
     }
@@ -121,8 +123,10 @@ std::filesystem::path SdlHost::SaveScreenshot() {
 }
 
 void SdlHost::DrainEvents() {
+  gamepads_->Update();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
+  gamepads_->Repeat(MonotonicSeconds(), keys_);
   if (redrawPending_) {
     redrawPending_ = false;
     video_->Redraw();
@@ -138,6 +142,8 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (NeedsRedraw(event.window)) redrawPending_ = true;
+      // Controllers are not heard without the focus, so nothing they hold may keep repeating.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) gamepads_->ReleaseAll();
       break;
     case SDL_RENDER_DEVICE_RESET:
       video_->RecreateTextures();
@@ -147,6 +153,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       redrawPending_ = true;
       break;
     default:
+      gamepads_->HandleEvent(event, MonotonicSeconds(), keys_);
       break;
   }
 }

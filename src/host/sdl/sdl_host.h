@@ -16,6 +16,7 @@ struct SDL_Window;
 
 namespace halfstep {
 
+class Gamepads;
 class SdlVideo;
 
 enum class ScaleMode {
@@ -26,13 +27,14 @@ enum class ScaleMode {
 struct SdlHostOptions {
   ScaleMode scaleMode = ScaleMode::kAspect;
   bool fullscreen = false;
+  bool gamepad = true;  // game controllers, plugged in before the start or later
   std::filesystem::path screenshotDir = ".";
 };
 
 // Keys: the game's key texts from the US layout (see key_map.h), with a bounded
-// type-ahead queue. Host keys that never reach the game: Alt+Enter toggles
-// fullscreen, F12 saves a screenshot. Closing the window ends the program: the
-// next PollKey or WaitUntil throws ProgramEnded.
+// type-ahead queue; game controllers type into the same queue (gamepad.h). Host keys that never
+// reach the game: Alt+Enter toggles fullscreen, F12 saves a screenshot. Closing the window ends the
+// program: the next PollKey or WaitUntil throws ProgramEnded.
 class SdlHost : public Host {
  public:
   explicit SdlHost(const SdlHostOptions& options = {});
@@ -72,6 +74,7 @@ class SdlHost : public Host {
   Library library_;
   SdlHostOptions options_;
   std::unique_ptr<SdlVideo> video_;
+  std::unique_ptr<Gamepads> gamepads_;
   KeyQueue keys_;
   std::unique_ptr<Frame> lastFrame_;
   std::uint64_t counterStart_ = 0;
