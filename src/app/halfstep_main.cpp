@@ -1,11 +1,17 @@
 // halfstep: the game in a desktop window.
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/install_paths.h"
 #include "app/program_dir.h"
+#include "app/settings.h"
+#include "app/window_options.h"
 #include "data/data_error.h"
 #include "host/sdl/sdl_host.h"
 #include "shell/game.h"
@@ -14,53 +20,30 @@
 namespace halfstep {
 namespace {
 
+constexpr char kProgram[] = "halfstep";
 constexpr int kExitOk = 0;
 constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
 
-constexpr const char* kUsage =
-    "usage: halfstep [--integer-scale] [--fullscreen] [--data DIR]\n"
-    "\n"
-    "  --integer-scale  square pixels at a whole-number size instead of 4:3\n"
-    "  --fullscreen     start in fullscreen (Alt+Enter switches at any time)\n"
-    "  --data DIR       the gamedata folder (default: gamedata beside the program)\n"
-    "  --help           show this text\n"
-    "\n"
-    "F12 saves a screenshot as halfstep-NNN.png in the current folder.\n";
-
-struct CommandLine {
+SdlHostOptions HostOptions(const WindowSettings& settings, const WindowOptions& options) {
   SdlHostOptions host;
-  std::optional<std::filesystem::path> dataDir;
-  bool help = false;
-};
-
-// Empty when the arguments make no sense; the reason is then on stderr.
-std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
-  CommandLine line;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
-      line.help = true;
-    } else if (argument == "--integer-scale") {
-      line.host.scaleMode = ScaleMode::kInteger;
-    } else if (argument == "--fullscreen") {
-      line.host.fullscreen = true;
-    } else if (argument == "--data") {
-      if (i + 1 == argc) {
-        std::cerr << "halfstep: --data needs a folder\n";
-        return std::nullopt;
-      }
-      line.dataDir = argv[++i];
-    } else {
-      std::cerr << "halfstep: unknown argument " << argument << '\n';
-      return std::nullopt;
-    }
-  }
-  return line;
+  host.scaleMode = settings.integerScale ? ScaleMode::kInteger : ScaleMode::kAspect;
+  host.fullscreen = settings.fullscreen;
+  host.windowWidth = settings.width;
+  host.windowHeight = settings.height;
+  host.gamepad = options.gamepad;
+  return host;
 }
 
-int RunInWindow(const CommandLine& line, const std::filesystem::path& dataDir) {
-  SdlHost host(line.host);
+// The window as it is now, in the terms the settings file keeps.
+WindowSettings SettingsOf(const SdlHost& host) {
+  WindowSettings settings;
+  host.WindowedSize(settings.width, settings.height);
+  settings.fullscreen = host.IsFullscreen();
+  settings.integerScale = host.Scaling() == ScaleMode::kInteger;
+  return settings;
+}
+
+int Play(SdlHost& host, const std::filesystem::path& dataDir) {
   try {
     Game game(host, dataDir);
     RunProgram(game, std::nullopt);
@@ -70,6 +53,18 @@ int RunInWindow(const CommandLine& line, const std::filesystem::path& dataDir) {
     ShowErrorMessage(error.what());
     return kExitError;
   }
+  return kExitOk;
+}
+
+int RunInWindow(const WindowOptions& options, const std::filesystem::path& dataDir) {
+  const std::filesystem::path settingsPath =
+      SettingsPath([](const char* name) { return std::getenv(name); });
+  const WindowSettings kept = LoadSettings(settingsPath);
+  SdlHost host(HostOptions(Override(kept, options.overrides), options));
+  const WindowSettings atStart = SettingsOf(host);
+  const int status = Play(host, dataDir);
+  SaveSettings(settingsPath, KeepChanges(kept, atStart, SettingsOf(host)));
+  return status;
 }
 
 }  // namespace
@@ -77,19 +72,21 @@ int RunInWindow(const CommandLine& line, const std::filesystem::path& dataDir) {
 
 int main(int argc, char** argv) {
   using namespace halfstep;
-  const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
-  if (!line) {
-    std::cerr << kUsage;
-    return kExitUsage;
+  WindowOptions options;
+  try {
+    options = ParseWindowOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  } catch (const WindowUsageError& error) {
+    return ReportUsageError(kProgram, error.problem, kWindowUsage);
   }
-  if (line->help) {
-    std::cout << kUsage;
+  if (options.help) {
+    std::cout << kWindowUsage;
     return kExitOk;
   }
+  if (options.version) return PrintVersion(kProgram);
   const std::filesystem::path dataDir =
-      line->dataDir.value_or(ProgramDirectory(argc > 0 ? argv[0] : nullptr) / "gamedata");
+      options.dataDir.value_or(FindGamedata(ProgramDirectory(argc > 0 ? argv[0] : nullptr)));
   try {
-    return RunInWindow(*line, dataDir);
+    return RunInWindow(options, dataDir);
   } catch (const std::exception& error) {
     // The window could not be opened, or something the game never expects.
     ShowErrorMessage(error.what());

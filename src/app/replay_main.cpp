@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/install_paths.h"
 #include "app/program_dir.h"
 #include "data/data_error.h"
 #include "data/png_write.h"
@@ -23,17 +25,38 @@
 namespace halfstep {
 namespace {
 
+constexpr char kProgram[] = "halfstep-replay";
 constexpr int kExitEnded = 0;
 constexpr int kExitDataError = 1;
-constexpr int kExitUsage = 2;
 constexpr int kExitScriptUsedUp = 3;
 
 constexpr const char* kUsage =
     "usage: halfstep-replay [--data DIR] [--seed N] [--keys SCRIPT | --keys-file FILE]\n"
     "                       [--dump-state FILE] [--dump-screen FILE] [--dump-text FILE]\n"
-    "                       [--screenshot FILE.png]\n";
+    "                       [--screenshot FILE.png] [--help] [--version]\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Runs the whole game on a headless host with keys from a script and a virtual clock.\n"
+    "\n"
+    "  --data DIR            the gamedata folder (default: gamedata beside the program, else\n"
+    "                        the installed gamedata)\n"
+    "  --seed N              seed the random generator with N instead of the clock\n"
+    "  --keys SCRIPT         the keys: up down left right esc enter space bksp tab, any other\n"
+    "                        single character for itself, TOKEN*N for N repeats, idle for a\n"
+    "                        poll that finds no key\n"
+    "  --keys-file FILE      the script read from a file\n"
+    "  --dump-state FILE     the 1900-byte save-slot image of the state at the end\n"
+    "  --dump-screen FILE    the 64000 pixel indices and the 768 palette levels\n"
+    "  --dump-text FILE      the text grid, 25 lines of 40 characters\n"
+    "  --screenshot FILE.png the screen as a 320 x 200 PNG\n"
+    "\n"
+    "Exit status: 0 the program ended, 3 the game asked for a key after the script ran out\n"
+    "(both write the dumps), 1 a data error, 2 bad usage.\n";
 
 struct Options {
+  bool help = false;
+  bool version = false;
   std::filesystem::path dataDir;
   std::optional<double> seed;
   std::optional<std::string> keys;
@@ -54,13 +77,17 @@ std::optional<double> ParseSeed(const std::string& text) {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  options.dataDir = ProgramDirectory(argv[0]) / "gamedata";
+  options.dataDir = FindGamedata(ProgramDirectory(argv[0]));
   auto value = [&](int& i) -> std::string {
     if (i + 1 >= argc) throw UsageError{std::string(argv[i]) + " needs a value"};
     return argv[++i];
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    if (arg == "--help" || arg == "--version") {
+      (arg == "--help" ? options.help : options.version) = true;
+      return options;
+    }
     if (arg == "--data")
       options.dataDir = value(i);
     else if (arg == "--seed") {
@@ -137,12 +164,15 @@ int Run(int argc, char** argv) {
     options = ParseOptions(argc, argv);
     keys = ParseKeyScript(ScriptText(options));
   } catch (const UsageError& error) {
-    std::cerr << "halfstep-replay: " << error.message << "\n" << kUsage;
-    return kExitUsage;
+    return ReportUsageError(kProgram, error.message, kUsage);
   } catch (const std::invalid_argument& error) {
-    std::cerr << "halfstep-replay: " << error.what() << "\n" << kUsage;
-    return kExitUsage;
+    return ReportUsageError(kProgram, error.what(), kUsage);
   }
+  if (options.help) {
+    std::cout << kUsage << kHelp;
+    return kExitEnded;
+  }
+  if (options.version) return PrintVersion(kProgram);
 
   HeadlessHost host(std::move(keys), LocalTimeOfDaySeconds());
   Game game(host, options.dataDir);

@@ -56,13 +56,17 @@ SdlHost::Library::~Library() { SDL_Quit(); }
 
 SdlHost::SdlHost(const SdlHostOptions& options)
     : options_(options),
-      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen)),
+      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen, options.windowWidth,
+                                        options.windowHeight)),
       gamepads_(std::make_unique<Gamepads>(options.gamepad)),
       lastFrame_(std::make_unique<Frame>()),
       counterStart_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
   // Keys come from scancodes; text input would only wake input methods.
   SDL_StopTextInput();
+  windowedWidth_ = options.windowWidth;
+  windowedHeight_ = options.windowHeight;
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &windowedWidth_, &windowedHeight_);
 }
 
 SdlHost::~SdlHost() = default;
@@ -104,7 +108,23 @@ SDL_Window* SdlHost::Window() const { return video_->Window(); }
 
 bool SdlHost::IsFullscreen() const { return video_->IsFullscreen(); }
 
-void SdlHost::ToggleFullscreen() { video_->SetFullscreen(!video_->IsFullscreen()); }
+void SdlHost::ToggleFullscreen() {
+  // Fullscreen reports the display's size, so the window's own is taken on the way in.
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &windowedWidth_, &windowedHeight_);
+  video_->SetFullscreen(!video_->IsFullscreen());
+}
+
+ScaleMode SdlHost::Scaling() const { return video_->Scaling(); }
+
+void SdlHost::SwitchScaling() {
+  video_->SetScaling(Scaling() == ScaleMode::kAspect ? ScaleMode::kInteger : ScaleMode::kAspect);
+}
+
+void SdlHost::WindowedSize(int& width, int& height) const {
+  width = windowedWidth_;
+  height = windowedHeight_;
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &width, &height);
+}
 
 std::filesystem::path SdlHost::SaveScreenshot() {
   const std::filesystem::path path = NextScreenshotPath(options_.screenshotDir);
@@ -163,6 +183,10 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   const bool isRepeat = key.repeat != 0;
   if (IsEnterKey(scancode) && (key.keysym.mod & KMOD_ALT)) {
     if (!isRepeat) ToggleFullscreen();
+    return;
+  }
+  if (scancode == SDL_SCANCODE_F10) {
+    if (!isRepeat) SwitchScaling();
     return;
   }
   if (scancode == SDL_SCANCODE_F12) {
