@@ -46,6 +46,17 @@ def WriteRgb(path, width, height, rgbRows):
         out.write(_Chunk(b"IEND", b""))
 
 
+def WriteRgba(path, width, height, rgbaRows):
+    """rgbaRows: height rows of width (r, g, b, a) quadruples, 0..255."""
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    rows = (bytes(channel for pixel in row for channel in pixel) for row in rgbaRows)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(_Chunk(b"IHDR", header))
+        out.write(_Chunk(b"IDAT", _Scanlines(rows)))
+        out.write(_Chunk(b"IEND", b""))
+
+
 def ReadIndexed(path):
     """Reads back an 8-bit indexed PNG written by WriteIndexed (filter 0 only
     is needed for our own files, but all five filters are undone)."""
