@@ -1,11 +1,14 @@
-// The party menu opened with W while walking or riding.
+// The party menu opened with W while walking or riding: the three members with level, HP and MP,
+// the gold, and the six choices.
 #pragma once
 
 namespace halfstep {
 
 class Game;
 
-// Shows the party menu; redraws the map screen when it closes.
+// Runs the party menu until S is pressed on it, then clears the screen and redraws the map.
 void FieldMenu(Game& g);
+// Draws the whole menu screen afresh.
+void DrawFieldMenu(Game& g);
 
 }  // namespace halfstep

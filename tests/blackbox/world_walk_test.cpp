@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "blackbox/world_replay.h"
+#include "ui/image.h"
 
 namespace halfstep::blackbox {
 namespace {
@@ -68,6 +69,8 @@ TEST_F(WalkTest, StepsInTheTownMoveHalfATileAndNeverCountDown) {
 
 TEST_F(WalkTest, OutdoorsEveryStepCountsEvenOneTakenBack) {
   world.Area(kField).Set(6, 5, kWall);
+  for (int n = 0; n < 3; ++n)
+    world.SetPortrait(n, MakeImageBlock(8, 8, std::vector<std::uint8_t>(64, 1)));
   Save(SaveImage(kField, 10, 10));
   const int start = Walk(kContinueSlot1).Countdown();
   ASSERT_GE(start, 5);
@@ -76,8 +79,8 @@ TEST_F(WalkTest, OutdoorsEveryStepCountsEvenOneTakenBack) {
     int x, steps;
   };
   const std::vector<Case> cases{
-      {"right", 10, 1},    {"right*4", 10, 4},    {"left*3", 7, 3},  {"left right left", 9, 3},
-      {"c idle C", 10, 0}, {"idle*3 left", 9, 1}, {"w W left", 9, 1}};
+      {"right", 10, 1},    {"right*4", 10, 4},    {"left*3", 7, 3},      {"left right left", 9, 3},
+      {"c idle C", 10, 0}, {"idle*3 left", 9, 1}, {"w s W s left", 9, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Dumps d = Walk(kContinueSlot1 + c.keys);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/world_fixture.h"
+#include "ui/image.h"
 #include "world/map_screen.h"
 
 namespace halfstep {
@@ -226,7 +229,9 @@ TEST_F(ExplorationTest, AnInnerScreenEdgeFollowsItsLink) {
 }
 
 TEST_F(ExplorationTest, WRedrawsTheMapAndTheWalkerGoesOn) {
-  session_ = world_.Start("w right");
+  for (int n = 0; n < 3; ++n)
+    world_.SetPortrait(n, MakeImageBlock(8, 8, std::vector<std::uint8_t>(64, 1)));
+  session_ = world_.Start("w s right");  // the party menu, closed with S
   Game& g = session_->game;
   PlaceWalker(g, kTown, 10, 10);
   g.display.FillRect(0, 0, 40, 40, 9);
