@@ -100,6 +100,27 @@ TEST_F(GamepadHostTest, TheLeftStickWalksOutsideItsDeadZone) {
   EXPECT_EQ(Drain(*host_), (std::vector<std::string>{kKeyRight, kKeyUp}));
 }
 
+TEST_F(GamepadHostTest, AHeldDirectionRepeatsAndWakesTheHostsWait) {
+  PushButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  EXPECT_EQ(Drain(*host_), std::vector<std::string>{kKeyRight});
+  // Far enough off that returning before it means the repeat woke the wait.
+  const double deadline = host_->MonotonicSeconds() + 30.0;
+  host_->WaitUntil(deadline);
+  EXPECT_LT(host_->MonotonicSeconds(), deadline);
+  EXPECT_EQ(Drain(*host_), std::vector<std::string>{kKeyRight});
+}
+
+TEST_F(GamepadHostTest, LosingTheFocusStopsAHeldDirection) {
+  PushButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  EXPECT_EQ(Drain(*host_), std::vector<std::string>{kKeyUp});
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  ASSERT_EQ(SDL_PushEvent(&focus), 1) << SDL_GetError();
+  host_->WaitUntil(host_->MonotonicSeconds() + PadKeys::kRepeatDelay + 0.1);
+  EXPECT_EQ(Drain(*host_), std::vector<std::string>{});
+}
+
 TEST_F(GamepadHostTest, AControllerPluggedInWhilePlayingIsHeardAndMayBeUnplugged) {
   const int device = SDL_JoystickAttachVirtual(
       SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);

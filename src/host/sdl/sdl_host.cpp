@@ -89,10 +89,9 @@ void SdlHost::WaitUntil(double monotonicSeconds) {
     if (!(remaining > 0.0)) return;
     SDL_Event event;
     const double slice = std::min(remaining, gamepads_->LongestWait(MonotonicSeconds()));
-    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(slice))) {
-      HandleEvent(event);
-      DrainEvents();
-    }
+    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(slice))) HandleEvent(event);
+    // Also after a timeout: the controllers are read, and their repeats made, only here.
+    DrainEvents();
   }
 }
 
