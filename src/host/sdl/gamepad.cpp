@@ -53,8 +53,8 @@ bool Gamepads::HandleEvent(const SDL_Event& event, double now, KeyQueue& keys) {
 
 double Gamepads::LongestWait(double now) const {
   const double untilRepeat = std::max(0.0, keys_.NextRepeat() - now);
-  if (open_.empty()) return untilRepeat;
-  return std::min(kPollInterval, untilRepeat);
+  if (!enabled_) return untilRepeat;
+  return std::min(open_.empty() ? kPlugInterval : kPollInterval, untilRepeat);
 }
 
 void Gamepads::Open(int deviceIndex) {

@@ -14,12 +14,13 @@ namespace halfstep {
 
 // SDL reads controllers only when asked to here (Update), never on its own inside the event
 // wait: left to itself, SDL would wake a thousand times a second while any controller is
-// plugged in. The host instead sleeps in the event wait and looks at the controllers at least
-// every kPollInterval while one is open; with none open, plugging one in is noticed at the
-// host's next wake-up (every retrace while the game waits for a key, at most a second apart).
+// plugged in. The host instead sleeps in the event wait, never longer than LongestWait, and
+// calls Update after every wait: every kPollInterval while a controller is open, and every
+// kPlugInterval while none is, to notice one being plugged in.
 class Gamepads {
  public:
   static constexpr double kPollInterval = 0.01;
+  static constexpr double kPlugInterval = 1.0;
 
   // Starts SDL's game-controller subsystem when `enabled`; a machine where that fails plays on
   // without controllers, with one line on stderr. Needs SDL for its whole lifetime.
