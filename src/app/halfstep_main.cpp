@@ -1,6 +1,5 @@
 // halfstep: the game in a desktop window.
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -43,9 +42,10 @@ WindowSettings SettingsOf(const SdlHost& host) {
   return settings;
 }
 
-int Play(SdlHost& host, const std::filesystem::path& dataDir) {
+int Play(SdlHost& host, const std::filesystem::path& dataDir,
+         const std::filesystem::path& saveDir) {
   try {
-    Game game(host, dataDir);
+    Game game(host, GamedataDir(dataDir), saveDir);
     RunProgram(game, std::nullopt);
   } catch (const ProgramEnded&) {
     return kExitOk;
@@ -56,13 +56,13 @@ int Play(SdlHost& host, const std::filesystem::path& dataDir) {
   return kExitOk;
 }
 
-int RunInWindow(const WindowOptions& options, const std::filesystem::path& dataDir) {
-  const std::filesystem::path settingsPath =
-      SettingsPath([](const char* name) { return std::getenv(name); });
+int RunInWindow(const WindowOptions& options, const std::filesystem::path& dataDir,
+                const std::filesystem::path& saveDir) {
+  const std::filesystem::path settingsPath = SettingsPath(ProcessEnvironment());
   const WindowSettings kept = LoadSettings(settingsPath);
   SdlHost host(HostOptions(Override(kept, options.overrides), options));
   const WindowSettings atStart = SettingsOf(host);
-  const int status = Play(host, dataDir);
+  const int status = Play(host, dataDir, saveDir);
   SaveSettings(settingsPath, KeepChanges(kept, atStart, SettingsOf(host)));
   return status;
 }
@@ -83,10 +83,11 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   if (options.version) return PrintVersion(kProgram);
-  const std::filesystem::path dataDir =
-      options.dataDir.value_or(FindGamedata(ProgramDirectory(argc > 0 ? argv[0] : nullptr)));
+  const std::filesystem::path programDir = ProgramDirectory(argc > 0 ? argv[0] : nullptr);
+  const std::filesystem::path dataDir = options.dataDir.value_or(FindGamedata(programDir));
+  const std::filesystem::path saveDir = SaveFolderFor(dataDir, programDir, ProcessEnvironment());
   try {
-    return RunInWindow(options, dataDir);
+    return RunInWindow(options, dataDir, saveDir);
   } catch (const std::exception& error) {
     // The window could not be opened, or something the game never expects.
     ShowErrorMessage(error.what());

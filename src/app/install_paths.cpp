@@ -17,4 +17,18 @@ std::filesystem::path FindGamedata(const std::filesystem::path& programDir) {
   return beside;
 }
 
+std::filesystem::path SaveFolderFor(const std::filesystem::path& dataDir,
+                                    const std::filesystem::path& programDir,
+                                    const Environment& environment) {
+  std::error_code error;
+  const bool installed =
+      std::filesystem::equivalent(dataDir, InstalledGamedata(programDir), error) && !error;
+  if (!installed) return dataDir;
+  const std::filesystem::path user = UserDataFolder(environment);
+  // Without a home there is nowhere of the player's own: saving then fails as a save does.
+  if (user.empty()) return dataDir;
+  std::filesystem::create_directories(user, error);
+  return user;
+}
+
 }  // namespace halfstep

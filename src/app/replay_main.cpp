@@ -175,7 +175,9 @@ int Run(int argc, char** argv) {
   if (options.version) return PrintVersion(kProgram);
 
   HeadlessHost host(std::move(keys), LocalTimeOfDaySeconds());
-  Game game(host, options.dataDir);
+  const std::filesystem::path saveDir =
+      SaveFolderFor(options.dataDir, ProgramDirectory(argv[0]), ProcessEnvironment());
+  Game game(host, GamedataDir(options.dataDir), saveDir);
   int status = kExitEnded;
   try {
     RunProgram(game, options.seed);

@@ -141,16 +141,8 @@ ParsedSettings ParseSettings(std::string_view text) {
 }
 
 std::filesystem::path SettingsPath(const Environment& environment) {
-  // A relative config folder would depend on where the game was started from.
-  const char* config = environment("XDG_CONFIG_HOME");
-  if (config && std::filesystem::path(config).is_absolute()) {
-    return std::filesystem::path(config) / "halfstep" / "settings.ini";
-  }
-  const char* home = environment("HOME");
-  if (home && std::filesystem::path(home).is_absolute()) {
-    return std::filesystem::path(home) / ".config" / "halfstep" / "settings.ini";
-  }
-  return {};
+  const std::filesystem::path folder = UserConfigFolder(environment);
+  return folder.empty() ? folder : folder / "settings.ini";
 }
 
 WindowSettings LoadSettings(const std::filesystem::path& path) {

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/user_folders.h"
 
 namespace halfstep {
 
@@ -50,10 +51,7 @@ struct ParsedSettings {
 };
 ParsedSettings ParseSettings(std::string_view text);
 
-// $XDG_CONFIG_HOME/halfstep/settings.ini, else ~/.config/halfstep/settings.ini; empty when the
-// environment names neither (a relative XDG_CONFIG_HOME counts as none). `environment` looks a
-// variable up, answering nullptr for one that is not set.
-using Environment = std::function<const char*(const char*)>;
+// settings.ini in the user's config folder (user_folders.h); empty when there is none.
 std::filesystem::path SettingsPath(const Environment& environment);
 
 // Reads the kept settings: defaults when there is no file; defaults and one line on stderr

@@ -34,11 +34,17 @@ struct MapScreen {
 
 class Game {
  public:
-  Game(Host& host, std::filesystem::path dataDir) : display(host), data(std::move(dataDir)) {}
+  // The gamedata folder also holds the save file.
+  Game(Host& host, const std::filesystem::path& dataDir)
+      : Game(host, GamedataDir(dataDir), dataDir) {}
+  // Gamedata from a folder or from memory, and the folder of the save file.
+  Game(Host& host, GamedataDir gamedata, std::filesystem::path saveFolder)
+      : display(host), data(std::move(gamedata)), saveDir(std::move(saveFolder)) {}
 
   Display display;
   Chance chance;
   GamedataDir data;
+  std::filesystem::path saveDir;  // where savefile.dat lives
 
   // The lasting state: what a save slot holds.
   std::array<PartyMember, 4> party{};  // members 1..3 play; record 0 is kept and saved

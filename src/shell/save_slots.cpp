@@ -15,7 +15,10 @@ namespace {
 constexpr double kNoticeSeconds = 2.0;
 constexpr float kMostGold = 9999999.0f;
 
-SaveFile TheSaveFile(const Game& g) { return SaveFile(g.data.Resolve(kSaveFileName)); }
+// The save file keeps the game's name in its own folder, found whatever the case of its letters.
+SaveFile TheSaveFile(const Game& g) {
+  return SaveFile(GamedataDir(g.saveDir).Resolve(kSaveFileName));
+}
 
 SlotRecords CurrentRecords(const Game& g) { return SlotRecords{g.state, g.pos, g.party}; }
 

@@ -101,5 +101,42 @@ TEST(FindGamedata, BesideTheProgramFirstThenWhereAnInstallPutsIt) {
   EXPECT_EQ(FindGamedata(bin), bin / "gamedata");
 }
 
+TEST(SaveFolderFor, TheInstalledGamedataSavesInEachUsersOwnFolder) {
+  TempDir dir;
+  const auto bin = dir.path() / "bin";
+  const auto installed = dir.path() / "share" / "halfstep" / "gamedata";
+  const auto elsewhere = dir.path() / "mine";
+  for (const auto& folder : {bin, installed, elsewhere})
+    std::filesystem::create_directories(folder);
+  const std::string home = (dir.path() / "home").string();
+  const std::string data = (dir.path() / "data").string();
+  const auto environment = [&](const char* name) -> const char* {
+    if (std::string(name) == "HOME") return home.c_str();
+    if (std::string(name) == "XDG_DATA_HOME") return data.c_str();
+    return nullptr;
+  };
+  const auto user = dir.path() / "data" / "halfstep";
+  // Named as found or by --data, and by any spelling of the same folder.
+  EXPECT_EQ(SaveFolderFor(installed, bin, environment), user);
+  EXPECT_EQ(SaveFolderFor(bin / ".." / "share/halfstep/gamedata", bin, environment), user);
+  EXPECT_TRUE(std::filesystem::is_directory(user));
+  EXPECT_EQ(SaveFolderFor(elsewhere, bin, environment), elsewhere);
+  // With no folder of the player's own, the gamedata folder is the only place there is.
+  EXPECT_EQ(SaveFolderFor(installed, bin, [](const char*) -> const char* { return nullptr; }),
+            installed);
+}
+
+TEST(UserDataFolder, FollowsXdgDataHomeElseTheHomeFolder) {
+  const auto only = [](std::string name, const char* value) {
+    return [name, value](const char* asked) -> const char* {
+      return name == asked ? value : (std::string(asked) == "HOME" ? "/home/pat" : nullptr);
+    };
+  };
+  EXPECT_EQ(UserDataFolder(only("XDG_DATA_HOME", "/d")), "/d/halfstep");
+  EXPECT_EQ(UserDataFolder(only("XDG_DATA_HOME", "")), "/home/pat/.local/share/halfstep");
+  EXPECT_EQ(UserDataFolder(only("XDG_DATA_HOME", "d")), "/home/pat/.local/share/halfstep");
+  EXPECT_EQ(UserDataFolder(only("NOTHING", nullptr)), "/home/pat/.local/share/halfstep");
+}
+
 }  // namespace
 }  // namespace halfstep
