@@ -1,7 +1,5 @@
 #include "party/inventory.h"
 
-#include <algorithm>
-
 #include "shell/game.h"
 
 namespace halfstep {
@@ -34,9 +32,10 @@ int SlotForItem(const Game& g, int item) {
 
 int AddItem(Game& g, int item, int count) {
   int slot = SlotForItem(g, item);
-  if (slot == 0) return 0;
+  // A quantity past the 16-bit range (only a damaged save comes near it) is no room either.
+  if (slot == 0 || g.state.InvQty[slot] + count > 32767) return 0;
   g.state.InvId[slot] = static_cast<std::int16_t>(item);
-  g.state.InvQty[slot] = static_cast<std::int16_t>(std::min(g.state.InvQty[slot] + count, 32767));
+  g.state.InvQty[slot] = static_cast<std::int16_t>(g.state.InvQty[slot] + count);
   return slot;
 }
 

@@ -117,11 +117,12 @@ void ApplyRestore(Game& g, int slot, int item, int target, UseMode mode) {
   if (mode == UseMode::Battle && amount > 0) PrintRestored(g, item, target, amount);
 }
 
-// The refusals: the revive item only helps the fallen, every other item only the living.
+// The refusals: the revive item is refused on the living (HP above 0), every other item on the
+// fallen (HP exactly 0); a member below 0 passes both.
 bool Refused(Game& g, int item, int target, UseMode mode) {
   Display& d = g.display;
-  bool dead = Member(g, target).HP == 0;
-  if (item == kRevive && !dead) {
+  int hp = Member(g, target).HP;
+  if (item == kRevive && hp > 0) {
     if (mode == UseMode::Battle) {
       d.PrintAt(19, 9, "but " + NameOf(g, target) + " is alive");
     } else {
@@ -130,7 +131,7 @@ bool Refused(Game& g, int item, int target, UseMode mode) {
     }
     return true;
   }
-  if (item != kRevive && dead) {
+  if (item != kRevive && hp == 0) {
     if (mode == UseMode::Battle) {
       d.PrintAt(19, 10, "but " + NameOf(g, target) + " is dead");
     } else {

@@ -34,12 +34,13 @@ void PrintBattleHeading(Game& g, int caster, const SpellDef& spell, int target) 
   }
 }
 
-// Revives only help the fallen and single heals only the living. Answers whether refused.
+// Revives are refused on the living (HP above 0) and single heals on the fallen (HP exactly 0).
+// Answers whether refused.
 bool Refused(Game& g, int spell, int target, UseMode mode) {
   Display& d = g.display;
   std::string name = Member(g, target).Name.Trimmed();
-  bool dead = Member(g, target).HP == 0;
-  if ((spell == kReviveSpellA || spell == kReviveSpellB) && !dead) {
+  int hp = Member(g, target).HP;
+  if ((spell == kReviveSpellA || spell == kReviveSpellB) && hp > 0) {
     if (mode == UseMode::Field) {
       d.PrintAt(9, 11, "I'm not dead");
     } else {
@@ -47,7 +48,7 @@ bool Refused(Game& g, int spell, int target, UseMode mode) {
     }
     return true;
   }
-  if (spell < kFirstPartyWideHeal && dead) {
+  if (spell < kFirstPartyWideHeal && hp == 0) {
     if (mode == UseMode::Field) {
       d.PrintAt(9, 11, "Cant heal the dead");
     } else {

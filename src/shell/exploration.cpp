@@ -1,6 +1,5 @@
 #include "shell/exploration.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "shell/game.h"
 #include "town/buildings.h"
 #include "ui/cursor_menu.h"
+#include "world/arrow_steps.h"
 #include "world/chests.h"
 #include "world/conversations.h"
 #include "world/map_screen.h"
@@ -57,30 +57,13 @@ void NewCountdown(Game& g, int least) {
   g.state.EncounterCountdown = static_cast<std::int16_t>(g.chance.Whole(least, 43));
 }
 
-struct Arrow {
-  const std::string& key;
-  int dx, dy;
-  std::int16_t facing;
-};
-
-const std::array<Arrow, 4> kArrows{{{kKeyUp, 0, -1, kFacingUp},
-                                    {kKeyDown, 0, 1, kFacingDown},
-                                    {kKeyLeft, -1, 0, kFacingLeft},
-                                    {kKeyRight, 1, 0, kFacingRight}}};
-
 // Arrow keys move half a tile and turn the walker; outside the safe areas every step counts,
 // even one that is taken back later.
 void TakeStep(Game& g, Pass& pass) {
-  PositionBlock& p = g.pos;
-  for (const Arrow& arrow : kArrows) {
-    if (pass.key != arrow.key) continue;
-    p.X = static_cast<std::int16_t>(p.X + arrow.dx);
-    p.Y = static_cast<std::int16_t>(p.Y + arrow.dy);
-    p.Facing = arrow.facing;
-    if (p.Area < kFirstSafeArea) {
-      --g.state.EncounterCountdown;
-      pass.counted = true;
-    }
+  if (!TakeArrowStep(g.pos, pass.key)) return;
+  if (g.pos.Area < kFirstSafeArea) {
+    --g.state.EncounterCountdown;
+    pass.counted = true;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "data/rounding.h"
 #include "shell/game.h"
 #include "world/scenes.h"
+#include "world/story.h"
 
 namespace halfstep {
 
@@ -22,9 +23,6 @@ constexpr int kFirstVisitArea = 145;
 constexpr int kRideAFirstArea = 41;
 constexpr int kRideAFirstX = 20;
 constexpr int kRideAFirstY = 12;
-constexpr int kFlagSceneReady = 0;  // the chest with the scene's item was opened
-constexpr int kFlagSceneDone = 1;
-constexpr int kFlagRideAPlaced = 5;
 
 // The highest pixel at which a 17 x 17 patch still lies wholly on the screen.
 constexpr int kLastPatchX = kScreenWidth - kTileSize;
@@ -83,15 +81,15 @@ void DrawRidableObjects(Game& g) {
 
 void RunAreaHooks(Game& g) {
   auto& flags = g.state.StoryFlag;
-  if (g.pos.Area == kSceneArea && flags[kFlagSceneReady] == 1 && flags[kFlagSceneDone] == 0) {
+  if (g.pos.Area == kSceneArea && flags[kFlagShardTaken] == 1 && flags[kFlagSceneDone] == 0) {
     ScriptedWalkScene(g);
   }
   // Object A is placed once, on the first drawing of this area; nothing is drawn for it here.
-  if (g.pos.Area == kFirstVisitArea && flags[kFlagRideAPlaced] == 0) {
+  if (g.pos.Area == kFirstVisitArea && flags[kFlagFlyerPlaced] == 0) {
     g.pos.RideAArea = kRideAFirstArea;
     g.pos.RideAX = kRideAFirstX;
     g.pos.RideAY = kRideAFirstY;
-    flags[kFlagRideAPlaced] = 1;
+    flags[kFlagFlyerPlaced] = 1;
   }
 }
 

@@ -87,13 +87,11 @@ inline std::string ReadFileText(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Writes the gamedata of `world`, runs halfstep-replay with seed 1 and `keys`, and reads every
-// dump.
-inline Dumps Replay(WorldFixture& world, const std::string& keys) {
-  world.Start();  // writes every file of the directory
-  auto out = [&](const char* name) { return (world.Dir() / name).string(); };
+// Runs halfstep-replay on the gamedata in `dir` with seed 1 and `keys`, and reads every dump.
+inline Dumps ReplayIn(const std::filesystem::path& dir, const std::string& keys) {
+  auto out = [&](const char* name) { return (dir / name).string(); };
   std::string command = std::string("'") + HALFSTEP_BIN_DIR + "/halfstep-replay' --data '" +
-                        world.Dir().string() + "' --seed 1 --keys '" + keys + "' --dump-state '" +
+                        dir.string() + "' --seed 1 --keys '" + keys + "' --dump-state '" +
                         out("o-state") + "' --dump-screen '" + out("o-screen") + "' --dump-text '" +
                         out("o-text") + "' >/dev/null 2>'" + out("o-err") + "'";
   int raw = std::system(command.c_str());
@@ -106,6 +104,13 @@ inline Dumps Replay(WorldFixture& world, const std::string& keys) {
   d.screen.assign(screen.begin(), screen.end());
   d.text = ReadFileText(out("o-text"));
   return d;
+}
+
+// Writes the gamedata of `world`, runs halfstep-replay with seed 1 and `keys`, and reads every
+// dump.
+inline Dumps Replay(WorldFixture& world, const std::string& keys) {
+  world.Start();  // writes every file of the directory
+  return ReplayIn(world.Dir(), keys);
 }
 
 // A run whose script is used up while the game walks: the dumps must be whole. A run that

@@ -37,6 +37,10 @@ TEST(InventoryTest, AFullInventoryRefusesANewItemAndChangesNothing) {
   EXPECT_EQ(AddItem(t.game, 75), 0);
   EXPECT_EQ(t.game.state, before);
   EXPECT_NE(AddItem(t.game, 21), 0);  // an item already held still fits its slot
+
+  t.Hold(5, 60, 32767);  // a quantity a damaged save may hold
+  EXPECT_EQ(AddItem(t.game, 60), 0);
+  EXPECT_EQ(t.game.state.InvQty[5], 32767);
 }
 
 TEST(InventoryTest, UsingTheLastItemEmptiesTheSlotWhereItIs) {

@@ -60,6 +60,20 @@ TEST_F(ItemUseTest, TheReviveHelpsOnlyTheFallen) {
   EXPECT_EQ(t_.Row(20).substr(8, 9), " 25  life");
 }
 
+// Only HP of exactly 0 counts as fallen and only HP above 0 as alive: a member below 0 (which
+// only a hand-made state holds) is refused by neither rule, so every item acts on it.
+TEST_F(ItemUseTest, AMemberBelowZeroHPIsRefusedByNeitherRule) {
+  for (int item : {8, 1}) {
+    SCOPED_TRACE(item);
+    g().party[2].HP = -5;
+    t_.Hold(1, item, 1);
+    UseItem(g(), 1, 2, UseMode::Field);
+    EXPECT_EQ(t_.Row(9).substr(2, 14), std::string(14, ' '));
+    EXPECT_EQ(g().party[2].HP, item == 8 ? 20 : 25);
+    EXPECT_EQ(g().state.InvQty[1], 0);
+  }
+}
+
 TEST_F(ItemUseTest, EveryOtherItemRefusesTheFallen) {
   g().party[1].HP = 0;
   t_.Hold(1, 1, 1);

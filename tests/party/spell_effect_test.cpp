@@ -55,6 +55,15 @@ TEST_F(SpellEffectTest, RefusalsCostNothingInTheField) {
   EXPECT_EQ(g().party[2].HP, 50);
 }
 
+TEST_F(SpellEffectTest, ARevivePassesAMemberBelowZeroHP) {
+  Give(6, "Raise", 5, 1, 30, 30);
+  g().party[2].HP = -5;  // only a hand-made state holds this
+  SpellEffect(g(), 1, 1, 2, UseMode::Field);
+  EXPECT_EQ(t_.Row(9).substr(10, 12), std::string(12, ' '));
+  EXPECT_EQ(g().party[2].HP, -5 + 31);  // 30 x 101 / 99 = 30.6
+  EXPECT_EQ(g().party[1].MP, 5);
+}
+
 TEST_F(SpellEffectTest, APartyWideHealSkipsTheFallenAndNamesEveryone) {
   Give(4, "Calm", 5, 0, 10, 10);
   g().party[2].HP = 0;

@@ -241,16 +241,17 @@ TEST_F(ExplorationTest, WRedrawsTheMapAndTheWalkerGoesOn) {
   EXPECT_EQ(g.display.GetPixel(PixelOf(10), PixelOf(10)), TileColour(kGroundTile));
 }
 
-TEST_F(ExplorationTest, SteppingOverObjectBLeavesItDrawnBehind) {
+TEST_F(ExplorationTest, SteppingOntoObjectBBoardsItAndTheRideCarriesIt) {
   session_ = world_.Start("right*5");
   Game& g = session_->game;
   g.pos.RideBArea = kTown, g.pos.RideBX = 12, g.pos.RideBY = 10;
   PlaceWalker(g, kTown, 10, 10);
   PlayUntilScriptEnds(g, ExplorationLoop);
+  // Two steps reach B; the other three steer it, and the cell it left shows the ground again.
   EXPECT_EQ(g.pos.X, 15);
-  for (int dx = 0; dx < kTileSize; ++dx) {
-    EXPECT_EQ(g.display.GetPixel(PixelOf(12) + dx, PixelOf(10) + 8), TileColour(kRideBImage + 1));
-  }
+  EXPECT_EQ(g.pos.RideBArea, kRiddenArea);
+  EXPECT_EQ(PatchCentre(g, 15, 10), TileColour(kRideBImage + 1));
+  EXPECT_EQ(PatchCentre(g, 12, 10), TileColour(kGroundTile));
 }
 
 }  // namespace

@@ -172,6 +172,10 @@ void WorldFixture::WriteAll() const {
   WriteBytes(dir_ / "zmap.map", MapFile(areas_));
   WriteBytes(dir_ / "townchek.dat", TextBytes(links_));
   WriteBytes(dir_ / "sprites.dat", PortraitFile(portraits_));
+  // Nobody to talk to and no chest to open, unless a test says otherwise.
+  for (const char* name : {"talk.dat", "tbox.dat", "text.dat"}) {
+    if (!files_.contains(name)) WriteBytes(dir_ / name, {});
+  }
   for (const auto& [name, bytes] : files_) WriteBytes(dir_ / name, bytes);
 }
 

@@ -132,7 +132,7 @@ TEST(LoadMapScreen, AreaSixtyFiveShowsTheSceneTraceOnceTheSceneHasPlayed) {
   for (Case c : {Case{65, 1, 1, 26, 26},
                  {65, 0, 1, 26, 26},
                  {65, 0, 0, 5, 4},
-                 {65, 1, 0, 5, 4},
+                 {65, 1, 0, 26, 26},  // the scene plays, then the area is drawn with its trace
                  {66, 1, 1, 5, 4}}) {
     g.pos.Area = static_cast<std::int16_t>(c.area);
     g.state.StoryFlag[0] = static_cast<std::int16_t>(c.flag0);
