@@ -4,7 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace halfstep::fuzz;
-  ReplaceFolder(Corrupted(data, size));
-  PlayScript("x x down a down*3 right*3 up*3 left*3 esc");
+  BrokenGamedata gamedata(data, size);
+  PutSaveFile({});
+  PlayScript(gamedata.Dir(), "x x down a down*3 right*3 up*3 left*3 esc");
   return 0;
 }

@@ -1,12 +1,15 @@
 // Corrupted gamedata for the fuzz targets: the small fixture world built once, then one of its
-// files replaced, overwritten in part or cut short as the fuzzer's input says.
+// files replaced, overwritten in part, cut short or taken away as the fuzzer's input says.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "build.h"
+#include "data/gamedata_dir.h"
 #include "file_set.h"
 #include "gamedata/fixture_world.h"
 #include "gamedata_names.h"
@@ -27,10 +30,11 @@ inline const FileSet& ValidGamedata() {
 }
 
 // Input: byte 0 picks the file, byte 1 how it is broken (replaced, overwritten from an offset
-// given by bytes 2..4, or cut at that offset), and the rest is the new content.
-inline FileSet Corrupted(const std::uint8_t* data, std::size_t size) {
-  FileSet gamedata = ValidGamedata();
-  if (size < 5) return gamedata;
+// given by bytes 2..4, cut at that offset, or taken away), and the rest is the new content.
+// Answers the name of the file broken, or nothing for an input too short to say.
+inline std::optional<std::string> Break(FileSet& gamedata, const std::uint8_t* data,
+                                        std::size_t size) {
+  if (size < 5) return std::nullopt;
   std::string name(kGamedataFiles[data[0] % kGamedataFiles.size()]);
   Bytes& file = gamedata[name];
   std::size_t offset = data[2] | (data[3] << 8) | (data[4] << 16);
@@ -51,7 +55,39 @@ inline FileSet Corrupted(const std::uint8_t* data, std::size_t size) {
       gamedata.erase(name);
       break;
   }
+  return name;
+}
+
+inline FileSet Corrupted(const std::uint8_t* data, std::size_t size) {
+  FileSet gamedata = ValidGamedata();
+  Break(gamedata, data, size);
   return gamedata;
 }
+
+// The fixture world held in memory for the game itself, with one file broken while this lives
+// and mended afterwards: no copy of the whole set per input, and nothing on disk.
+class BrokenGamedata {
+ public:
+  BrokenGamedata(const std::uint8_t* data, std::size_t size)
+      : broken_(Break(Shared(), data, size)) {}
+  ~BrokenGamedata() {
+    if (!broken_) return;
+    Shared().erase(*broken_);
+    Shared().emplace(*broken_, ValidGamedata().at(*broken_));
+  }
+  BrokenGamedata(const BrokenGamedata&) = delete;
+  BrokenGamedata& operator=(const BrokenGamedata&) = delete;
+
+  GamedataDir Dir() const { return GamedataDir(SharedPointer()); }
+
+ private:
+  static const std::shared_ptr<FileSet>& SharedPointer() {
+    static const std::shared_ptr<FileSet> files = std::make_shared<FileSet>(ValidGamedata());
+    return files;
+  }
+  static FileSet& Shared() { return *SharedPointer(); }
+
+  std::optional<std::string> broken_;
+};
 
 }  // namespace halfstep::fuzz

@@ -22,8 +22,12 @@ plays_and_saves() {
   mkdir -p "$run/home"
   local status=0
   (cd "$run" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$run/home" \
-    "$replay" --seed 1 --keys "x x down a w down*5 a a" --dump-state state.bin) || status=$?
-  [ "$status" -eq 3 ] || fail "$replay ended with status $status instead of waiting on the map"
+    "$replay" --seed 1 --keys "x x down a w down*5 a a" --dump-state state.bin 2>errors) ||
+    status=$?
+  [ "$status" -eq 3 ] ||
+    fail "$replay ended with status $status instead of waiting on the map: $(cat "$run/errors")"
+  # Saving in the player's folder is what an installed game does: nothing to remark on.
+  [ ! -s "$run/errors" ] || fail "$replay said: $(cat "$run/errors")"
   # The state's area (the position block at 459, its third word) is set once a game runs.
   local area
   area=$(od -An -t d2 -j 463 -N 2 "$run/state.bin" | tr -d ' ')

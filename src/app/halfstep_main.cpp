@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/window_options.h"
 #include "data/data_error.h"
+#include "host/sdl/preference_path.h"
 #include "host/sdl/sdl_host.h"
 #include "shell/game.h"
 #include "shell/program.h"
@@ -85,9 +86,15 @@ int main(int argc, char** argv) {
   if (options.version) return PrintVersion(kProgram);
   const std::filesystem::path programDir = ProgramDirectory(argc > 0 ? argv[0] : nullptr);
   const std::filesystem::path dataDir = options.dataDir.value_or(FindGamedata(programDir));
-  const std::filesystem::path saveDir = SaveFolderFor(dataDir, programDir, ProcessEnvironment());
+  if (options.saveDir && !MakeFolder(*options.saveDir)) {
+    return ReportUsageError(
+        kProgram, "cannot make the save folder '" + options.saveDir->string() + "'", kWindowUsage);
+  }
+  const SaveFolder saves = SaveFolderFor(options.saveDir, dataDir, programDir,
+                                         [] { return PreferencePath("halfstep"); });
+  if (!saves.notice.empty()) std::cerr << kProgram << ": " << saves.notice << '\n';
   try {
-    return RunInWindow(options, dataDir, saveDir);
+    return RunInWindow(options, dataDir, saves.folder);
   } catch (const std::exception& error) {
     // The window could not be opened, or something the game never expects.
     ShowErrorMessage(error.what());

@@ -17,18 +17,23 @@ std::filesystem::path FindGamedata(const std::filesystem::path& programDir) {
   return beside;
 }
 
-std::filesystem::path SaveFolderFor(const std::filesystem::path& dataDir,
-                                    const std::filesystem::path& programDir,
-                                    const Environment& environment) {
+bool IsInstalledGamedata(const std::filesystem::path& dataDir,
+                         const std::filesystem::path& programDir) {
   std::error_code error;
-  const bool installed =
-      std::filesystem::equivalent(dataDir, InstalledGamedata(programDir), error) && !error;
-  if (!installed) return dataDir;
-  const std::filesystem::path user = UserDataFolder(environment);
-  // Without a home there is nowhere of the player's own: saving then fails as a save does.
-  if (user.empty()) return dataDir;
-  std::filesystem::create_directories(user, error);
-  return user;
+  return std::filesystem::equivalent(dataDir, InstalledGamedata(programDir), error) && !error;
+}
+
+SaveFolder SaveFolderFor(const std::optional<std::filesystem::path>& asked,
+                         const std::filesystem::path& dataDir,
+                         const std::filesystem::path& programDir,
+                         const std::function<std::filesystem::path()>& userFolder) {
+  if (asked || !IsInstalledGamedata(dataDir, programDir)) {
+    return ChooseSaveFolder(asked, dataDir, userFolder);
+  }
+  const std::filesystem::path user = userFolder();
+  if (!user.empty()) return {user, ""};
+  // The user folder was asked for once and there is none: not again.
+  return ChooseSaveFolder(asked, dataDir, [] { return std::filesystem::path(); });
 }
 
 }  // namespace halfstep

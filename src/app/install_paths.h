@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
-#include "app/user_folders.h"
+#include "app/save_folder.h"
 
 namespace halfstep {
 
@@ -16,11 +18,18 @@ std::filesystem::path InstalledGamedata(const std::filesystem::path& programDir)
 // else programDir/gamedata (whose missing files then name the place looked in first).
 std::filesystem::path FindGamedata(const std::filesystem::path& programDir);
 
-// The folder for the save file of a game playing `dataDir`. The installed gamedata is shared by
-// everyone on the machine, so its players keep their saves in their own data folder (made when
-// missing); any other gamedata folder keeps its save file itself.
-std::filesystem::path SaveFolderFor(const std::filesystem::path& dataDir,
-                                    const std::filesystem::path& programDir,
-                                    const Environment& environment);
+// Whether `dataDir`, by any spelling, is the installed gamedata of the program in `programDir`.
+bool IsInstalledGamedata(const std::filesystem::path& dataDir,
+                         const std::filesystem::path& programDir);
+
+// The folder for the save file of a game playing `dataDir`. `asked` (from --save-dir) wins. The
+// installed gamedata is shared by everyone on the machine, even when it can be written (by
+// root, say), so its players keep their saves in their own data folder, with no notice: that is
+// where an installed game's saves belong. Any other gamedata follows ChooseSaveFolder, as does
+// the installed one when the user has no data folder.
+SaveFolder SaveFolderFor(const std::optional<std::filesystem::path>& asked,
+                         const std::filesystem::path& dataDir,
+                         const std::filesystem::path& programDir,
+                         const std::function<std::filesystem::path()>& userFolder);
 
 }  // namespace halfstep

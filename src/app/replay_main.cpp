@@ -31,7 +31,8 @@ constexpr int kExitDataError = 1;
 constexpr int kExitScriptUsedUp = 3;
 
 constexpr const char* kUsage =
-    "usage: halfstep-replay [--data DIR] [--seed N] [--keys SCRIPT | --keys-file FILE]\n"
+    "usage: halfstep-replay [--data DIR] [--save-dir DIR] [--seed N]\n"
+    "                       [--keys SCRIPT | --keys-file FILE]\n"
     "                       [--dump-state FILE] [--dump-screen FILE] [--dump-text FILE]\n"
     "                       [--screenshot FILE.png] [--help] [--version]\n";
 
@@ -41,6 +42,8 @@ constexpr const char* kHelp =
     "\n"
     "  --data DIR            the gamedata folder (default: gamedata beside the program, else\n"
     "                        the installed gamedata)\n"
+    "  --save-dir DIR        the folder of the save file, made if missing (default: where the\n"
+    "                        window program keeps it)\n"
     "  --seed N              seed the random generator with N instead of the clock\n"
     "  --keys SCRIPT         the keys: up down left right esc enter space bksp tab, any other\n"
     "                        single character for itself, TOKEN*N for N repeats, idle for a\n"
@@ -58,6 +61,7 @@ struct Options {
   bool help = false;
   bool version = false;
   std::filesystem::path dataDir;
+  std::optional<std::filesystem::path> saveDir;
   std::optional<double> seed;
   std::optional<std::string> keys;
   std::optional<std::string> keysFile;
@@ -90,6 +94,8 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (arg == "--data")
       options.dataDir = value(i);
+    else if (arg == "--save-dir")
+      options.saveDir = value(i);
     else if (arg == "--seed") {
       std::string text = value(i);
       options.seed = ParseSeed(text);
@@ -110,6 +116,9 @@ Options ParseOptions(int argc, char** argv) {
       throw UsageError{"unknown option '" + arg + "'"};
   }
   if (options.keys && options.keysFile) throw UsageError{"give --keys or --keys-file, not both"};
+  if (options.saveDir && !MakeFolder(*options.saveDir)) {
+    throw UsageError{"cannot make the save folder '" + options.saveDir->string() + "'"};
+  }
   return options;
 }
 
@@ -174,10 +183,15 @@ int Run(int argc, char** argv) {
   }
   if (options.version) return PrintVersion(kProgram);
 
+  // Where the window program would keep the saves, made only when it is needed.
+  const SaveFolder saves =
+      SaveFolderFor(options.saveDir, options.dataDir, ProgramDirectory(argv[0]), [] {
+        std::filesystem::path user = UserDataFolder();
+        return user.empty() || MakeFolder(user) ? user : std::filesystem::path();
+      });
+  if (!saves.notice.empty()) std::cerr << kProgram << ": " << saves.notice << "\n";
   HeadlessHost host(std::move(keys), LocalTimeOfDaySeconds());
-  const std::filesystem::path saveDir =
-      SaveFolderFor(options.dataDir, ProgramDirectory(argv[0]), ProcessEnvironment());
-  Game game(host, GamedataDir(options.dataDir), saveDir);
+  Game game(host, GamedataDir(options.dataDir), saves.folder);
   int status = kExitEnded;
   try {
     RunProgram(game, options.seed);

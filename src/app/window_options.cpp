@@ -5,11 +5,15 @@
 namespace halfstep {
 
 const char* const kWindowUsage =
-    "usage: halfstep [--data DIR] [--fullscreen | --windowed] [--integer-scale | --aspect-scale]\n"
-    "                [--window-size WIDTHxHEIGHT] [--no-gamepad] [--help] [--version]\n"
+    "usage: halfstep [--data DIR] [--save-dir DIR] [--fullscreen | --windowed]\n"
+    "                [--integer-scale | --aspect-scale] [--window-size WIDTHxHEIGHT]\n"
+    "                [--no-gamepad] [--help] [--version]\n"
     "\n"
     "  --data DIR          the gamedata folder (default: gamedata beside the program, else the\n"
     "                      installed gamedata)\n"
+    "  --save-dir DIR      the folder of the save file, made if missing (default: the gamedata\n"
+    "                      folder, or ~/.local/share/halfstep for the installed gamedata or\n"
+    "                      where the gamedata folder cannot be written)\n"
     "  --fullscreen        start in desktop fullscreen; --windowed starts in a window\n"
     "  --integer-scale     square pixels at whole multiples; --aspect-scale the 4:3 shape\n"
     "  --window-size WxH   the window's size, at least 320x200\n"
@@ -57,6 +61,8 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
       return options;
     } else if (argument == "--data") {
       options.dataDir = value();
+    } else if (argument == "--save-dir") {
+      options.saveDir = value();
     } else if (argument == "--fullscreen" || argument == "--windowed") {
       options.overrides.fullscreen = argument == "--fullscreen";
     } else if (argument == "--integer-scale" || argument == "--aspect-scale") {

@@ -15,6 +15,7 @@ extern const char* const kWindowUsage;
 struct WindowOptions {
   SettingOverrides overrides;
   std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> saveDir;
   bool gamepad = true;
   bool help = false;
   bool version = false;

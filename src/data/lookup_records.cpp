@@ -1,5 +1,8 @@
 #include "data/lookup_records.h"
 
+#include <string>
+
+#include "data/data_error.h"
 #include "data/gamedata_dir.h"
 #include "data/number_list.h"
 #include "data/rounding.h"
@@ -38,6 +41,10 @@ std::vector<Record> ParseRecords(const std::string& label, const std::string& te
   }
 }
 
+std::string RecordSize(int numbers) {
+  return "a record is " + std::to_string(numbers) + " numbers";
+}
+
 template <typename Record, typename Fill>
 std::optional<Record> FindFirst(const GamedataDir& data, const char* file, Fill fill, Query query) {
   auto records = ParseRecords<Record>(file, data.ReadText(file), fill, query);
@@ -45,6 +52,20 @@ std::optional<Record> FindFirst(const GamedataDir& data, const char* file, Fill 
     return std::nullopt;
   }
   return records.back();
+}
+
+// Every number of the file, which must make whole records.
+void CheckWholeRecords(const GamedataDir& data, const char* file, int numbersPerRecord) {
+  if (!data.Has(file)) return;  // reported by the search that needs it
+  NumberList numbers(FileLabel(file), data.ReadText(file));
+  while (numbers.TryNext()) {
+  }
+  std::size_t count = numbers.NumbersRead();
+  if (count % static_cast<std::size_t>(numbersPerRecord) == 0) return;
+  throw DataError(FileLabel(file), "holds " + std::to_string(count / numbersPerRecord) +
+                                       " whole records and " +
+                                       std::to_string(count % numbersPerRecord) +
+                                       " numbers more (" + RecordSize(numbersPerRecord) + ")");
 }
 
 void FillTown(TownRecord& r, const std::array<double, TownRecord::kNumbers>& v) {
@@ -85,6 +106,12 @@ std::vector<TalkRecord> ReadTalkRecords(const GamedataDir& data) {
 }
 std::vector<ChestBoxRecord> ReadChestBoxRecords(const GamedataDir& data) {
   return ParseChestBoxRecords(kChestBoxFile, data.ReadText(kChestBoxFile));
+}
+
+void CheckLookupFiles(const GamedataDir& data) {
+  CheckWholeRecords(data, kTownFile, TownRecord::kNumbers);
+  CheckWholeRecords(data, kTalkFile, TalkRecord::kNumbers);
+  CheckWholeRecords(data, kChestBoxFile, ChestBoxRecord::kNumbers);
 }
 
 std::optional<TownRecord> FindTownRecord(const GamedataDir& data, int area, int x, int y) {

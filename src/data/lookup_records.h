@@ -51,9 +51,14 @@ std::vector<TownRecord> ReadTownRecords(const GamedataDir& data);
 std::vector<TalkRecord> ReadTalkRecords(const GamedataDir& data);
 std::vector<ChestBoxRecord> ReadChestBoxRecords(const GamedataDir& data);
 
+// Checked once when the game starts: each look-up file that is there holds numbers only, and
+// they fill whole records. A DataError names the file and how many whole records it holds. An
+// empty file is whole: a world may have no doors, people or chests to look up.
+void CheckLookupFiles(const GamedataDir& data);
+
 // The first record that matches, or nothing when the file holds none: the game's files are
 // meant to cover every position they are searched for, and a search that finds nothing must
-// end rather than read past the file.
+// end rather than read past the file. An empty file covers no position.
 std::optional<TownRecord> FindTownRecord(const GamedataDir& data, int area, int x, int y);
 std::optional<TalkRecord> FindTalkRecord(const GamedataDir& data, int area, int x, int y);
 std::optional<ChestBoxRecord> FindChestBoxRecord(const GamedataDir& data, int area, int x, int y);

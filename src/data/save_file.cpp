@@ -1,56 +1,60 @@
 #include "data/save_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <fstream>
-#include <optional>
-#include <system_error>
 #include <vector>
+
+#include "data/file_replace.h"
 
 namespace halfstep {
 
 namespace {
 
-// The whole of a regular file, or nothing when there is none or it cannot be read whole. Reads
-// go through istream::read, which reports a failing read (a directory, say) as a state rather
-// than an exception.
-std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  std::array<char, 4096> buffer;
-  while (in) {
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + in.gcount());
+constexpr std::size_t kCopyChunk = 65536;
+
+std::size_t SlotStart(int s) { return kSlotSize * static_cast<std::size_t>(s - 1); }
+
+// Bytes [offset, offset + size) of the old file, zeros where it has none.
+bool ReadOld(int oldFd, std::uint64_t offset, std::span<std::uint8_t> bytes) {
+  std::fill(bytes.begin(), bytes.end(), 0);
+  return oldFd < 0 || ReadUpTo(oldFd, offset, bytes.data(), bytes.size()) >= 0;
+}
+
+// The old file from `offset` to its end, in pieces, so that a long file costs no memory.
+bool CopyRest(int oldFd, std::uint64_t offset, int newFd) {
+  if (oldFd < 0) return true;
+  std::vector<std::uint8_t> chunk(kCopyChunk);
+  for (;;) {
+    long got = ReadUpTo(oldFd, offset, chunk.data(), chunk.size());
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!WriteAll(newFd, chunk.data(), static_cast<std::size_t>(got))) return false;
+    offset += static_cast<std::uint64_t>(got);
   }
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
-// What the game reads: a file that is missing or unreadable holds no slots.
-std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
-  return ReadRegularFile(path).value_or(std::vector<std::uint8_t>{});
+std::uint64_t SizeOf(int fd) {
+  struct stat status {};
+  return fd >= 0 && fstat(fd, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
 }
 
-// The old file's bytes for rewriting: none when there is no file yet, nothing at all when a file
-// is there but cannot be read whole, since writing then would wipe the slots it holds.
-std::optional<std::vector<std::uint8_t>> ReadOldFile(const std::filesystem::path& path) {
-  std::error_code error;
-  bool exists = std::filesystem::exists(path, error);
-  if (error) return std::nullopt;
-  if (!exists) return std::vector<std::uint8_t>{};
-  return ReadRegularFile(path);
-}
-
-bool WriteWholeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();  // a full disk may only show when the last buffer is written out
-  return static_cast<bool>(out);
+// The new file: the old bytes before the slot, the slot with its fields written, the old bytes
+// after it. A slot written into a shorter file extends it up to the slot's last written byte;
+// the gaps become zeros.
+bool FillWithSlot(int s, const SlotRecords& records, int oldFd, int newFd) {
+  const std::size_t start = SlotStart(s);
+  const std::uint64_t newSize = std::max<std::uint64_t>(SizeOf(oldFd), start + kSlotWrittenEnd);
+  std::vector<std::uint8_t> before(start);
+  std::array<std::uint8_t, kSlotSize> slot{};
+  if (!ReadOld(oldFd, 0, before) || !ReadOld(oldFd, start, slot)) return false;
+  EncodeSlot(records, slot);
+  std::size_t slotBytes =
+      static_cast<std::size_t>(std::min<std::uint64_t>(kSlotSize, newSize - start));
+  return WriteAll(newFd, before.data(), before.size()) && WriteAll(newFd, slot.data(), slotBytes) &&
+         CopyRest(oldFd, start + kSlotSize, newFd);
 }
 
 template <typename Record>
@@ -88,17 +92,16 @@ std::array<std::uint8_t, kSlotSize> SlotImage(const SlotRecords& records) {
 }
 
 void SaveFile::EnsureExists() const {
-  std::error_code error;
-  if (std::filesystem::exists(path_, error)) return;
-  std::ofstream create(path_, std::ios::binary);
+  // No O_TRUNC: a file that is there keeps every byte; a folder of that name is left alone.
+  UniqueFd created(open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
 }
 
 std::array<std::uint8_t, kSlotCount + 1> SaveFile::ReadMarkers() const {
-  auto bytes = ReadFileBytes(path_);
   std::array<std::uint8_t, kSlotCount + 1> markers{};
+  UniqueFd file = OpenRegularForReading(path_);
+  if (!file.Valid()) return markers;
   for (int s = 1; s <= kSlotCount; ++s) {
-    std::size_t at = kSlotSize * (s - 1);
-    markers[s] = at < bytes.size() ? bytes[at] : 0;
+    if (ReadUpTo(file.Get(), SlotStart(s), &markers[s], 1) != 1) markers[s] = 0;
   }
   return markers;
 }
@@ -106,43 +109,16 @@ std::array<std::uint8_t, kSlotCount + 1> SaveFile::ReadMarkers() const {
 std::array<std::uint8_t, kSlotSize> SaveFile::ReadSlot(int s) const {
   std::array<std::uint8_t, kSlotSize> slot{};
   if (s < 1 || s > kSlotCount) return slot;
-  auto bytes = ReadFileBytes(path_);
-  std::size_t start = kSlotSize * static_cast<std::size_t>(s - 1);
-  for (std::size_t i = 0; i < kSlotSize && start + i < bytes.size(); ++i)
-    slot[i] = bytes[start + i];
+  UniqueFd file = OpenRegularForReading(path_);
+  if (file.Valid() && ReadUpTo(file.Get(), SlotStart(s), slot.data(), slot.size()) < 0)
+    slot.fill(0);
   return slot;
 }
 
 bool SaveFile::WriteSlot(int s, const SlotRecords& records) const {
   if (s < 1 || s > kSlotCount) return false;
-  auto old = ReadOldFile(path_);
-  if (!old) return false;
-  std::vector<std::uint8_t>& bytes = *old;
-  std::size_t start = kSlotSize * static_cast<std::size_t>(s - 1);
-  // A slot written into a shorter file extends it up to the slot's last written byte; the
-  // gaps become zeros.
-  bytes.resize(std::max(bytes.size(), start + kSlotWrittenEnd), 0);
-  std::array<std::uint8_t, kSlotSize> slot{};
-  std::size_t keep = std::min(kSlotSize, bytes.size() - start);
-  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), keep, slot.begin());
-  EncodeSlot(records, slot);
-  std::copy_n(slot.begin(), keep, bytes.begin() + static_cast<std::ptrdiff_t>(start));
-
-  // The new file goes beside the old one and replaces it in one rename, so a crash, a kill or a
-  // full disk part way leaves the old file, and every slot in it, as it was.
-  std::filesystem::path temporary = path_;
-  temporary += ".new";
-  std::error_code error;
-  if (!WriteWholeFile(temporary, bytes)) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  std::filesystem::rename(temporary, path_, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  return ReplaceFile(path_,
+                     [&](int oldFd, int newFd) { return FillWithSlot(s, records, oldFd, newFd); });
 }
 
 }  // namespace halfstep

@@ -46,11 +46,12 @@ class SaveFile {
   void EnsureExists() const;
   // Marker bytes of slots 1..3 at index 1..3; a marker beyond the end of the file reads 0.
   std::array<std::uint8_t, kSlotCount + 1> ReadMarkers() const;
-  // Slot s (1..3); bytes beyond the end of the file read as 0.
+  // Slot s (1..3); bytes beyond the end of the file read as 0. Only the slot's own bytes are
+  // read, however long the file is.
   std::array<std::uint8_t, kSlotSize> ReadSlot(int s) const;
   // Writes slot s by writing the whole new file beside the old one and renaming it over it, so
-  // a failed write leaves every slot as it was. Returns false when the file could not be
-  // written.
+  // a failed or killed write leaves every slot as it was. Every byte outside the slot's written
+  // fields is kept. Returns false when the file could not be written.
   bool WriteSlot(int s, const SlotRecords& records) const;
 
   const std::filesystem::path& Path() const { return path_; }

@@ -6,9 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "data/gamedata_dir.h"
 #include "data/map_file.h"
+#include "data/monster_records.h"
 #include "data/picture_files.h"
 #include "host/host.h"
 #include "shell/records.h"
@@ -63,6 +67,17 @@ class Game {
   Image walkerBackground;
   Image rideABackground;
   Image rideBBackground;
+
+  // The battle: the monsters of slots 1..3 (each slot keeps its own copy of its record, which
+  // stays there between battles), their monster numbers (0 for an empty slot), how many slots
+  // are filled, and the order of the six combatants' turns.
+  std::array<MonsterRecord, 4> MonsterSlots{};
+  std::array<std::int16_t, 4> SlotMonsterNumber{};
+  std::int16_t MonsterCount = 0;
+  std::array<std::int16_t, 6> TurnOrder{};
+  // Records, pictures and backgrounds of the battle files once read, by file and number: the
+  // files never change while the game runs, and a play-through fights thousands of battles.
+  std::map<std::pair<int, long>, std::vector<std::uint8_t>> battleFilePieces;
 
   // The stock of the store now open.
   std::array<std::int16_t, 8> StockItem{};  // entries 1..7

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/lookup_records.h"
 #include "shell/game.h"
 #include "shell/tables.h"
 #include "shell/title.h"
@@ -34,6 +35,7 @@ void RunProgram(Game& g, std::optional<double> seed) {
   LoadItemTable(g);
   LoadSpellTables(g);
   LoadTileImages(g);
+  CheckLookupFiles(g.data);  // a broken one is found now, not at the first door
   ShowTitle(g);
   TitleMenu(g);
 }

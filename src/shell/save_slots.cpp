@@ -1,8 +1,10 @@
 #include "shell/save_slots.h"
 
+#include <algorithm>
 #include <cmath>
-#include <system_error>
+#include <string>
 
+#include "data/data_error.h"
 #include "data/save_file.h"
 #include "shell/game.h"
 #include "ui/cursor_menu.h"
@@ -13,7 +15,9 @@ namespace halfstep {
 namespace {
 
 constexpr double kNoticeSeconds = 2.0;
-constexpr float kMostGold = 9999999.0f;
+// Gold past the game's own limit is cut back by the next ClampStats; beyond 32-bit whole numbers
+// it could no longer be printed or compared as one.
+constexpr float kMostGold = 2147483520.0f;
 
 // The save file keeps the game's name in its own folder, found whatever the case of its letters.
 SaveFile TheSaveFile(const Game& g) {
@@ -22,10 +26,20 @@ SaveFile TheSaveFile(const Game& g) {
 
 SlotRecords CurrentRecords(const Game& g) { return SlotRecords{g.state, g.pos, g.party}; }
 
+void PutRecords(Game& g, const SlotRecords& records) {
+  g.state = records.state;
+  g.pos = records.pos;
+  g.party = records.party;
+}
+
+// A map file that is missing or holds no area is the data's fault, not the slot's.
 long MapRecordCount(const Game& g) {
-  std::error_code error;
-  auto size = std::filesystem::file_size(g.data.Resolve(kMapFile), error);
-  return error ? 0 : static_cast<long>(size / MapRecord::kSize);
+  std::uint64_t records = g.data.Size(kMapFile) / MapRecord::kSize;
+  if (records == 0) {
+    throw DataError(FileLabel(kMapFile),
+                    "holds no area (each area is " + std::to_string(MapRecord::kSize) + " bytes)");
+  }
+  return static_cast<long>(std::min<std::uint64_t>(records, 32767));
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -44,9 +58,7 @@ bool WalkerImagesExist(const PositionBlock& p) {
 }
 
 bool PositionIsPlayable(const PositionBlock& p, long areas) {
-  auto isArea = [&](int area) {
-    return InRange(area, 1, static_cast<int>(std::min(areas, 32767L)));
-  };
+  auto isArea = [&](int area) { return InRange(area, 1, static_cast<int>(areas)); };
   if (!isArea(p.Area) || !OnWalkGrid(p.X, p.Y) || !OnWalkGrid(p.DrawnX, p.DrawnY)) return false;
   if (!WalkerImagesExist(p)) return false;
   if (isArea(p.RideAArea) && !OnWalkGrid(p.RideAX, p.RideAY)) return false;
@@ -54,8 +66,12 @@ bool PositionIsPlayable(const PositionBlock& p, long areas) {
   return true;
 }
 
+// The level divides (by 100 minus it), items and spells are table indices, and a monster picks
+// its target until it finds a member with hit points: HP and MaxHP (which HP is held to) below
+// 0 would leave a fallen member the game can neither count as fallen nor choose.
 bool MemberIsPlayable(const PartyMember& m) {
   if (!InRange(m.Level, 1, 99)) return false;
+  if (m.HP < 0 || m.MaxHP < 0) return false;
   for (int id : {m.Weapon, m.Armour, m.Shield, m.Helmet}) {
     if (!InRange(id, 0, kItemCount - 1)) return false;
   }
@@ -66,7 +82,7 @@ bool MemberIsPlayable(const PartyMember& m) {
 }
 
 // The colour words index the palette and the game's own editor keeps them in range; gold is a
-// real the game turns into whole numbers, so it must be one the game can hold.
+// real the game prints and compares as a whole number, so it must be one a long can hold.
 bool StateIsPlayable(const StateBlock& s) {
   for (int colour : {s.TitleColour, s.TextColour, s.BorderColour}) {
     if (!InRange(colour, 0, 255)) return false;
@@ -139,12 +155,7 @@ int ChooseSaveSlot(Game& g) {
   }
 }
 
-void LoadSaveSlot(Game& g, int s) {
-  SlotRecords records = DecodeSlot(TheSaveFile(g).ReadSlot(s));
-  g.state = records.state;
-  g.pos = records.pos;
-  g.party = records.party;
-}
+void LoadSaveSlot(Game& g, int s) { PutRecords(g, DecodeSlot(TheSaveFile(g).ReadSlot(s))); }
 
 void SaveGameDialog(Game& g, int quiet) {
   if (quiet == 0) {
@@ -168,7 +179,7 @@ bool ContinueFromSlot(Game& g, int s) {
     ShowNotice(g, "This saved game is damaged");
     return false;
   }
-  LoadSaveSlot(g, s);
+  PutRecords(g, records);  // the records checked, not the file read again
   return true;
 }
 

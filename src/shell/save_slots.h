@@ -26,8 +26,10 @@ void SaveGameDialog(Game& g, int quiet);
 // nothing changes. Returns whether the slot was loaded.
 bool ContinueFromSlot(Game& g, int s);
 
-// Whether a slot's records can be played: every value the game uses as a table index or a
-// screen position must lie inside its table or the screen.
+// Whether a slot's records can be played: every value the game uses as a table index, a screen
+// position, a divisor or what ends a loop must be one the game can use. Values that are merely
+// unusual (HP above MaxHP, a fractional gold) are played as they are. A map file that holds no
+// area is a DataError: the data is at fault, not the slot.
 bool SlotIsPlayable(const Game& g, const SlotRecords& records);
 
 }  // namespace halfstep

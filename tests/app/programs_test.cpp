@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,9 @@ TEST_F(ProgramsTest, AWrongOptionIsStatusTwoWithALineAndTheUsageOnStderr) {
 
 TEST_F(ProgramsTest, ReplayHelpNamesEveryOption) {
   const ProgramRun run = Start("halfstep-replay", "--help");
-  for (const char* option : {"--data", "--seed", "--keys", "--keys-file", "--dump-state",
-                             "--dump-screen", "--dump-text", "--screenshot", "--version"}) {
+  for (const char* option :
+       {"--data", "--seed", "--keys", "--keys-file", "--dump-state", "--dump-screen", "--dump-text",
+        "--screenshot", "--save-dir", "--version"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
 }
@@ -108,34 +110,33 @@ TEST(SaveFolderFor, TheInstalledGamedataSavesInEachUsersOwnFolder) {
   const auto elsewhere = dir.path() / "mine";
   for (const auto& folder : {bin, installed, elsewhere})
     std::filesystem::create_directories(folder);
-  const std::string home = (dir.path() / "home").string();
-  const std::string data = (dir.path() / "data").string();
-  const auto environment = [&](const char* name) -> const char* {
-    if (std::string(name) == "HOME") return home.c_str();
-    if (std::string(name) == "XDG_DATA_HOME") return data.c_str();
-    return nullptr;
+  const std::filesystem::path user = "/users/pat/halfstep";
+  int asked = 0;
+  const auto userFolder = [&] {
+    ++asked;
+    return user;
   };
-  const auto user = dir.path() / "data" / "halfstep";
-  // Named as found or by --data, and by any spelling of the same folder.
-  EXPECT_EQ(SaveFolderFor(installed, bin, environment), user);
-  EXPECT_EQ(SaveFolderFor(bin / ".." / "share/halfstep/gamedata", bin, environment), user);
-  EXPECT_TRUE(std::filesystem::is_directory(user));
-  EXPECT_EQ(SaveFolderFor(elsewhere, bin, environment), elsewhere);
+  // The installed folder can be written here, as it can by root: it still keeps no saves, and
+  // that needs no notice. Named as found or by --data, by any spelling of the same folder.
+  for (const auto& dataDir : {installed, bin / ".." / "share/halfstep/gamedata"}) {
+    const SaveFolder saves = SaveFolderFor(std::nullopt, dataDir, bin, userFolder);
+    EXPECT_EQ(saves.folder, user) << dataDir;
+    EXPECT_EQ(saves.notice, "") << dataDir;
+  }
+  EXPECT_EQ(asked, 2);
+  // --save-dir has the first say, and any other writable gamedata keeps its own saves.
+  EXPECT_EQ(SaveFolderFor(std::filesystem::path("/chosen"), installed, bin, userFolder).folder,
+            "/chosen");
+  EXPECT_EQ(SaveFolderFor(std::nullopt, elsewhere, bin, userFolder).folder, elsewhere);
+  EXPECT_EQ(asked, 2);
   // With no folder of the player's own, the gamedata folder is the only place there is.
-  EXPECT_EQ(SaveFolderFor(installed, bin, [](const char*) -> const char* { return nullptr; }),
-            installed);
-}
-
-TEST(UserDataFolder, FollowsXdgDataHomeElseTheHomeFolder) {
-  const auto only = [](std::string name, const char* value) {
-    return [name, value](const char* asked) -> const char* {
-      return name == asked ? value : (std::string(asked) == "HOME" ? "/home/pat" : nullptr);
-    };
-  };
-  EXPECT_EQ(UserDataFolder(only("XDG_DATA_HOME", "/d")), "/d/halfstep");
-  EXPECT_EQ(UserDataFolder(only("XDG_DATA_HOME", "")), "/home/pat/.local/share/halfstep");
-  EXPECT_EQ(UserDataFolder(only("XDG_DATA_HOME", "d")), "/home/pat/.local/share/halfstep");
-  EXPECT_EQ(UserDataFolder(only("NOTHING", nullptr)), "/home/pat/.local/share/halfstep");
+  int askedNowhere = 0;
+  const SaveFolder nowhere = SaveFolderFor(std::nullopt, installed, bin, [&] {
+    ++askedNowhere;
+    return std::filesystem::path();
+  });
+  EXPECT_EQ(nowhere.folder, installed);
+  EXPECT_EQ(askedNowhere, 1);
 }
 
 }  // namespace

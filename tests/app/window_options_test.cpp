@@ -10,14 +10,15 @@ namespace halfstep {
 namespace {
 
 TEST(WindowOptions, EachOptionSetsItsOverrideAndLaterOnesWin) {
-  const WindowOptions options =
-      ParseWindowOptions({"--fullscreen", "--integer-scale", "--window-size", "1280x800",
-                          "--windowed", "--data", "/games/gd", "--no-gamepad"});
+  const WindowOptions options = ParseWindowOptions(
+      {"--fullscreen", "--integer-scale", "--window-size", "1280x800", "--windowed", "--data",
+       "/games/gd", "--save-dir", "/saves", "--no-gamepad"});
   EXPECT_EQ(options.overrides.fullscreen, false);
   EXPECT_EQ(options.overrides.integerScale, true);
   EXPECT_EQ(options.overrides.width, 1280);
   EXPECT_EQ(options.overrides.height, 800);
   EXPECT_EQ(options.dataDir, std::filesystem::path("/games/gd"));
+  EXPECT_EQ(options.saveDir, std::filesystem::path("/saves"));
   EXPECT_FALSE(options.gamepad);
   EXPECT_FALSE(options.help || options.version);
 }
@@ -25,7 +26,8 @@ TEST(WindowOptions, EachOptionSetsItsOverrideAndLaterOnesWin) {
 TEST(WindowOptions, NoOptionsOverrideNothing) {
   const WindowOptions options = ParseWindowOptions({});
   EXPECT_FALSE(options.overrides.fullscreen || options.overrides.integerScale ||
-               options.overrides.width || options.overrides.height || options.dataDir);
+               options.overrides.width || options.overrides.height || options.dataDir ||
+               options.saveDir);
   EXPECT_TRUE(options.gamepad);
 }
 
@@ -40,6 +42,7 @@ TEST(WindowOptions, ArgumentsThatMakeNoSenseAreUsageErrors) {
       {"--bogus"},
       {"fullscreen"},
       {"--data"},
+      {"--save-dir"},
       {"--window-size"},
       {"--window-size", "640"},
       {"--window-size", "640x"},

@@ -68,6 +68,10 @@ class SaveImage {
     for (std::size_t member : {599u, 699u, 799u}) Put(member + 40, 1);  // Level 1: a real party
   }
   SaveImage& Pos(PosField f, int value) { return Put(kPosAt + f, value); }
+  // A 16-bit field (or the low half of a long) at `offset` of member m's record.
+  SaveImage& Member(int m, std::size_t offset, int value) {
+    return Put(499 + 100 * static_cast<std::size_t>(m) + offset, value);
+  }
   SaveImage& Flag(int k, int value) {
     return Put(kStoryFlagAt + 2 * static_cast<std::size_t>(k), value);
   }

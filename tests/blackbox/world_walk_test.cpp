@@ -1,9 +1,11 @@
 // Walking as a player sees it through halfstep-replay: half-tile steps, blocking tiles, the
 // countdown to the next random battle, the walker's looks and its drawing.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blackbox/world_replay.h"
+#include "support/battle_data.h"
 #include "ui/image.h"
 
 namespace halfstep::blackbox {
@@ -92,7 +94,15 @@ TEST_F(WalkTest, OutdoorsEveryStepCountsEvenOneTakenBack) {
 }
 
 TEST_F(WalkTest, TheCountdownRunsOutIntoABattleAndIsDrawnAfresh) {
-  Save(SaveImage(kField, 10, 10));
+  AddBattleFiles(world, BattleData{});  // one monster with 1 hit point
+  // Member 1 strikes first and fells it with one blow: HP, MaxHP, Agi, OffMin, OffMax and
+  // PowerFactor; no one has the experience for a level.
+  SaveImage save(kField, 10, 10);
+  for (auto [offset, value] : {std::pair{26, 10}, {22, 10}, {20, 5}, {42, 3}, {44, 3}, {94, 1}}) {
+    save.Member(1, offset, value);
+  }
+  for (int m = 1; m <= 3; ++m) save.Member(m, 36, 50);
+  Save(save);
   const int start = Walk(kContinueSlot1).Countdown();
   auto pacing = [](int steps) {
     std::string keys;
@@ -100,10 +110,12 @@ TEST_F(WalkTest, TheCountdownRunsOutIntoABattleAndIsDrawnAfresh) {
     return keys;
   };
   EXPECT_EQ(Walk(kContinueSlot1 + pacing(start - 1)).Countdown(), 1);
-  Dumps d = Walk(kContinueSlot1 + pacing(start));
+  // Fight, the first monster, the blow's message, the victory screen.
+  const std::string battle = "a a a a ";
+  Dumps d = Walk(kContinueSlot1 + pacing(start) + battle);
   EXPECT_GE(d.Countdown(), 3);
   EXPECT_LE(d.Countdown(), 45);
-  Dumps later = Walk(kContinueSlot1 + pacing(start + 2));
+  Dumps later = Walk(kContinueSlot1 + pacing(start) + battle + pacing(2));
   EXPECT_EQ(later.Countdown(), d.Countdown() - 2);
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/data_error.h"
 #include "data/gamedata_dir.h"
 #include "support/foundation_fixture.h"
@@ -37,6 +40,42 @@ TEST(LookupRecords, ASearchStopsAtItsMatchAndAtTheEndOfTheFile) {
   EXPECT_THROW(FindTalkRecord(data, 65, 9, 9), DataError);  // the search reaches the bad text
   EXPECT_EQ(FindChestBoxRecord(data, 65, 5, 5), std::nullopt);
   EXPECT_DOUBLE_EQ(FindChestBoxRecord(data, 65, 1, 3)->Chest, 2.5);
+}
+
+// Each look-up file is checked whole when the game starts, so a broken one is named before
+// the first door, person or chest rather than silently never matching.
+TEST(LookupRecords, AFileWhoseNumbersDoNotFillWholeRecordsStopsTheGameAtStartUp) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* problem;  // empty: the file is fine
+  };
+  const std::vector<Case> cases{
+      {"townchek.dat", "1 0 0 34 20 2 80 80\n1 0 0 34", "holds 1 whole records and 4 numbers more"},
+      {"talk.dat", "65 1 1 3 3 163", "holds 0 whole records and 6 numbers more"},
+      {"tbox.dat", "65 1 1 3 3 2\n65 5 5 5 5 x", "number 12 is not a number"},
+      {"tbox.dat", "65 1 1 3 3 2\n65 5 5 5 5 3.5\n", ""},
+      {"talk.dat", "", ""},  // nothing to look up is whole
+  };
+  for (const Case& c : cases) {
+    FoundationFixture fixture;
+    fixture.WriteText(c.file, c.text);
+    std::string label = std::string("gamedata/") + c.file;
+    if (*c.problem == 0) {
+      EXPECT_NO_THROW(CheckLookupFiles(GamedataDir(fixture.Dir()))) << c.file << ": " << c.text;
+      continue;
+    }
+    try {
+      RunGame(fixture.Dir(), "");  // not a key pressed: the title has not even been shown
+      ADD_FAILURE() << c.text << ": no data error";
+    } catch (const DataError& error) {
+      EXPECT_EQ(error.File(), label);
+      EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+    }
+  }
+  FoundationFixture missing;
+  missing.Remove("tbox.dat");  // reported by the first search, as any file is when it is read
+  EXPECT_NO_THROW(CheckLookupFiles(GamedataDir(missing.Dir())));
 }
 
 }  // namespace

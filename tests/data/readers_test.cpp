@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,42 @@ TEST(GamedataDir, ReadsOnlyWhatTheFileHolds) {
     EXPECT_NE(error.find("gamedata/rec.dat"), std::string::npos) << c.fault;
     EXPECT_NE(error.find(c.fault), std::string::npos) << error;
   }
+}
+
+// Gamedata held in memory (as the fuzzers play it) reads exactly as the same files on disk:
+// the same bytes, the same names found, the same errors.
+TEST(GamedataDir, FilesHeldInMemoryReadAsTheSameFilesOnDisk) {
+  FoundationFixture fixture;
+  fixture.Write("rec.dat", {1, 2, 3, 4, 5, 6, 7});
+  fixture.WriteText("MiXeD.Dat", "12 34");
+  auto files = std::make_shared<MemoryFiles>();
+  for (const char* name : {"rec.dat", "MiXeD.Dat"}) (*files)[name] = fixture.Read(name);
+  const GamedataDir disk(fixture.Dir());
+  const GamedataDir memory(files);
+
+  using Read = std::function<std::string(const GamedataDir&)>;
+  auto bytes = [](std::vector<std::uint8_t> b) { return std::string(b.begin(), b.end()); };
+  for (const Read& read : std::vector<Read>{
+           [&](const GamedataDir& d) { return d.ReadText("gamedata\\mixed.DAT"); },
+           [&](const GamedataDir& d) { return bytes(d.ReadRecord("gamedata/rec.dat", 3, 2)); },
+           [&](const GamedataDir& d) { return bytes(d.ReadAt("gamedata/REC.dat", 4, 3, "t")); },
+           [&](const GamedataDir& d) { return std::to_string(d.Size("gamedata/rec.dat")); },
+           [&](const GamedataDir& d) { return std::to_string(d.Has("gamedata/mixed.dat")); },
+           [&](const GamedataDir& d) { return std::to_string(d.Has("gamedata/gone.dat")); },
+           [&](const GamedataDir& d) {
+             return DataErrorOf([&] { d.ReadRecord("gamedata/rec.dat", 3, 3); });
+           },
+           [&](const GamedataDir& d) {
+             return DataErrorOf([&] { d.ReadAt("gamedata/rec.dat", 1u << 31, 1, "far"); });
+           },
+           [&](const GamedataDir& d) {
+             return DataErrorOf([&] { d.ReadAll("gamedata\\gone.dat"); });
+           },
+           [&](const GamedataDir& d) { return DataErrorOf([&] { d.Size("gamedata/gone.dat"); }); },
+       }) {
+    EXPECT_EQ(read(memory), read(disk));
+  }
+  EXPECT_EQ(memory.ReadText("gamedata/MIXED.dat"), "12 34");
 }
 
 }  // namespace

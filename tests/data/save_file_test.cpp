@@ -1,13 +1,22 @@
 // The save file on disk: the slot layout byte for byte, files shorter or longer than three
-// slots, and a write that fails leaving the old file as it was.
+// slots, a write that fails leaving the old file as it was, and names in the folder that a
+// write must never go through.
 #include "data/save_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "data/file_replace.h"
 #include "support/foundation_fixture.h"
+#include "support/full_disk.h"
 
 namespace halfstep {
 namespace {
@@ -37,6 +46,11 @@ SlotRecords SampleRecords() {
   r.pos.Y = 12;
   r.pos.RideBY = 20;
   return r;
+}
+
+std::vector<std::uint8_t> SlotImageBytes() {
+  auto image = SlotImage(SampleRecords());
+  return std::vector<std::uint8_t>(image.begin(), image.end());
 }
 
 bool AllBytesAre(const std::vector<std::uint8_t>& bytes, std::size_t from, std::size_t to,
@@ -109,8 +123,12 @@ TEST(SaveFileOnDisk, WritingOneSlotKeepsEveryOtherByte) {
   std::vector<std::uint8_t> old(6000);
   for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 7 + 1);
   fixture.Write(kSave, old);
+  std::filesystem::permissions(fixture.Path(kSave), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
 
   ASSERT_TRUE(SaveFile(fixture.Path(kSave)).WriteSlot(2, SampleRecords()));
+  EXPECT_EQ(std::filesystem::status(fixture.Path(kSave)).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   auto bytes = fixture.Read(kSave);
   ASSERT_EQ(bytes.size(), old.size());
   std::array<std::uint8_t, kSlotSize> expected;
@@ -141,20 +159,89 @@ TEST(SaveFileOnDisk, MarkersAndSlotsBeyondTheEndReadAsZero) {
   EXPECT_TRUE(fixture.Read(kSave).empty());
 }
 
+// The names in the save file's folder that saving writes through.
+std::vector<std::string> Temporaries(const FoundationFixture& fixture) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(fixture.Dir())) {
+    std::string name = entry.path().filename().string();
+    if (IsTemporaryOf(fixture.Path(kSave), name)) found.push_back(name);
+  }
+  return found;
+}
+
 TEST(SaveFileOnDisk, AFailedWriteLeavesTheOldFileAsItWas) {
   FoundationFixture fixture;
   SaveFile file(fixture.Path(kSave));
   ASSERT_TRUE(file.WriteSlot(1, SampleRecords()));
   auto before = fixture.Read(kSave);
 
-  // The new file cannot be made where it must go.
-  std::filesystem::create_directory(fixture.Path("savefile.dat.new"));
-  std::filesystem::create_directory(fixture.Path("savefile.dat.new") / "busy");
   SlotRecords other = SampleRecords();
   other.pos.Area = 1;
-  EXPECT_FALSE(file.WriteSlot(1, other));
-  EXPECT_FALSE(file.WriteSlot(3, other));
+  {
+    FullDiskAt full(before.size() + 100);  // slot 3 needs more than that
+    EXPECT_FALSE(file.WriteSlot(3, other));
+  }
   EXPECT_EQ(fixture.Read(kSave), before);
+  EXPECT_TRUE(Temporaries(fixture).empty());
+}
+
+TEST(SaveFileOnDisk, NoNameInTheFolderIsWrittenThrough) {
+  FoundationFixture fixture;
+  fixture.WriteText("victim", "not a save file");
+  auto victim = fixture.Read("victim");
+  // What earlier versions wrote through, and what a careless or hostile user leaves there.
+  std::filesystem::create_symlink(fixture.Path("victim"), fixture.Path("savefile.dat.new"));
+  ASSERT_TRUE(SaveFile(fixture.Path(kSave)).WriteSlot(1, SampleRecords()));
+  EXPECT_FALSE(std::filesystem::is_symlink(fixture.Path(kSave)));
+  EXPECT_EQ(fixture.Read(kSave).size(), kSlotWrittenEnd);
+  EXPECT_EQ(fixture.Read("victim"), victim);
+
+  fixture.Remove(kSave);
+  std::filesystem::create_directories(fixture.Path("savefile.dat.new") / "busy");
+  ASSERT_TRUE(SaveFile(fixture.Path(kSave)).WriteSlot(2, SampleRecords()));
+  EXPECT_EQ(DecodeSlot(SaveFile(fixture.Path(kSave)).ReadSlot(2)), SampleRecords());
+  EXPECT_TRUE(std::filesystem::is_directory(fixture.Path("savefile.dat.new") / "busy"));
+}
+
+TEST(SaveFileOnDisk, ASymlinkedSaveFileIsWrittenAtItsTarget) {
+  FoundationFixture fixture;
+  std::filesystem::create_directory(fixture.Path("elsewhere"));
+  std::filesystem::create_symlink("elsewhere/slots.dat", fixture.Path(kSave));  // not there yet
+  SaveFile file(fixture.Path(kSave));
+  ASSERT_TRUE(file.WriteSlot(1, SampleRecords()));
+  ASSERT_TRUE(file.WriteSlot(2, SampleRecords()));
+  EXPECT_TRUE(std::filesystem::is_symlink(fixture.Path(kSave)));
+  EXPECT_EQ(fixture.Read("elsewhere/slots.dat").size(), kSlotSize + kSlotWrittenEnd);
+  EXPECT_EQ(file.ReadMarkers(), (std::array<std::uint8_t, 4>{0, 'X', 'X', 0}));
+}
+
+TEST(SaveFileOnDisk, TemporariesOfEarlierRunsAreRemovedAndALiveOneIsKept) {
+  FoundationFixture fixture;
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = "savefile.dat.tmp-" + std::to_string(gone) + "-0123456789ab";
+  const std::string live = "savefile.dat.tmp-1-0123456789ab";  // process 1 always runs
+  for (const std::string& name : {dead, live, std::string("savefile.dat.new")}) {
+    fixture.WriteText(name, "part of a save");
+  }
+  fixture.WriteText("savefile.dat.newer", "not a temporary");
+  ASSERT_TRUE(SaveFile(fixture.Path(kSave)).WriteSlot(1, SampleRecords()));
+  EXPECT_EQ(Temporaries(fixture), std::vector<std::string>{live});
+  EXPECT_TRUE(fixture.Exists("savefile.dat.newer"));
+}
+
+TEST(SaveFileOnDisk, OnlyTheSlotsOfAHugeFileAreRead) {
+  FoundationFixture fixture;
+  fixture.Write(kSave, SlotImageBytes());
+  {
+    UniqueFd file(open(fixture.Path(kSave).c_str(), O_WRONLY));
+    // 64 GiB, almost all of it a hole: reading it whole would not fit in memory.
+    if (ftruncate(file.Get(), off_t{1} << 36) != 0) GTEST_SKIP() << "no room for a sparse file";
+  }
+  SaveFile file(fixture.Path(kSave));
+  EXPECT_EQ(file.ReadMarkers(), (std::array<std::uint8_t, 4>{0, 'X', 0, 0}));
+  EXPECT_EQ(DecodeSlot(file.ReadSlot(1)), SampleRecords());
 }
 
 TEST(SaveFileOnDisk, ASaveFileThatIsNotAFileIsLeftAlone) {
@@ -172,6 +259,46 @@ TEST(SaveFileOnDisk, ALeftoverTemporaryFileDoesNotGetInTheWay) {
   ASSERT_TRUE(SaveFile(fixture.Path(kSave)).WriteSlot(1, SampleRecords()));
   EXPECT_EQ(fixture.Read(kSave).size(), kSlotWrittenEnd);
   EXPECT_FALSE(fixture.Exists("savefile.dat.new"));
+}
+
+// A save killed at random moments, again and again: whatever the moment, the file is the old
+// one or the new one, byte for byte, and the next save clears what the killed ones left.
+TEST(SaveFileOnDisk, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+  FoundationFixture fixture;
+  std::vector<std::uint8_t> start(3 * kSlotSize + 200000);  // a long tail makes a write slow
+  for (std::size_t i = 0; i < start.size(); ++i) start[i] = static_cast<std::uint8_t>(i % 251);
+  fixture.Write(kSave, start);
+  SaveFile file(fixture.Path(kSave));
+  SlotRecords first = SampleRecords();
+  SlotRecords second = SampleRecords();
+  second.pos.Area = 1;
+  second.party[2].Name.Set("Other");
+  ASSERT_TRUE(file.WriteSlot(2, first));
+  auto oldBytes = fixture.Read(kSave);
+  ASSERT_TRUE(file.WriteSlot(2, second));
+  auto newBytes = fixture.Read(kSave);
+  ASSERT_NE(oldBytes, newBytes);
+
+  std::mt19937 random(20240607);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+  for (int round = 0; round < 60; ++round) {
+    pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (;;) {
+        file.WriteSlot(2, first);
+        file.WriteSlot(2, second);
+      }
+    }
+    usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    auto now = fixture.Read(kSave);
+    ASSERT_TRUE(now == oldBytes || now == newBytes) << "round " << round << ": " << now.size();
+  }
+  ASSERT_TRUE(file.WriteSlot(2, second));
+  EXPECT_EQ(fixture.Read(kSave), newBytes);
+  EXPECT_TRUE(Temporaries(fixture).empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/battle_data.h"
 #include "support/world_fixture.h"
 #include "ui/image.h"
 #include "world/map_screen.h"
@@ -141,6 +142,7 @@ TEST_F(ExplorationTest, LeavingASafeAreaByItsGateDoesNotChangeTheCountdown) {
 }
 
 TEST_F(ExplorationTest, TheCountdownRunningOutBringsABattleAndAFreshCountdown) {
+  AddBattleFiles(world_, BattleData{});
   int start = EntryCountdown();
   auto steps = [](int n) {
     std::string keys;
@@ -148,10 +150,13 @@ TEST_F(ExplorationTest, TheCountdownRunningOutBringsABattleAndAFreshCountdown) {
     return keys;
   };
   EXPECT_EQ(Walk(steps(start - 1)).state.EncounterCountdown, 1);
-  Game& g = Walk(steps(start));
+  // This game's party has no hit points: it falls in the first turn, a key closes the defeat,
+  // and the loop ends without waiting for the key after it.
+  Game& g = Walk(steps(start) + "a right");
   EXPECT_GE(g.state.EncounterCountdown, 3);
   EXPECT_LE(g.state.EncounterCountdown, 45);
-  EXPECT_EQ(g.BattleOutcome, 0);
+  EXPECT_EQ(g.BattleOutcome, 3);
+  EXPECT_EQ(host().KeysLeft(), 1u);
 }
 
 TEST_F(ExplorationTest, ATransitionTileChangesAreaWithoutCountingTheStep) {

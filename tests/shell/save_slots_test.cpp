@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "data/data_error.h"
 #include "data/save_file.h"
 #include "shell/new_game.h"
 #include "support/foundation_fixture.h"
+#include "support/full_disk.h"
 #include "ui/screen_text.h"
 
 namespace halfstep {
@@ -162,6 +164,8 @@ const std::vector<Damage> kDamages{
     {"object B off the screen", [](SlotRecords& r) { r.pos.RideBArea = 2, r.pos.RideBY = 99; }},
     {"level 0", [](SlotRecords& r) { r.party[1].Level = 0; }},
     {"level 100", [](SlotRecords& r) { r.party[3].Level = 100; }},
+    {"negative HP", [](SlotRecords& r) { r.party[2].HP = -1; }},
+    {"negative MaxHP, which HP would be held to", [](SlotRecords& r) { r.party[3].MaxHP = -5; }},
     {"a weapon beyond the item table", [](SlotRecords& r) { r.party[2].Weapon = kItemCount; }},
     {"a negative helmet", [](SlotRecords& r) { r.party[1].Helmet = -1; }},
     {"a spell beyond the spell table", [](SlotRecords& r) { r.party[3].SpellId[10] = 20; }},
@@ -208,6 +212,57 @@ TEST_F(SaveSlotsTest, ASlotWithValuesTheGameCannotUseIsRefused) {
   EXPECT_TRUE(RunGame(fixture.Dir(), "x x a down a esc")->programEnded);
 }
 
+// Values no screen can trip over load as they are, however odd: a stored file may hold them.
+TEST_F(SaveSlotsTest, UnusualButHarmlessValuesLoadAsTheyAre) {
+  const std::vector<Damage> unusual{
+      {"HP above MaxHP", [](SlotRecords& r) { r.party[1].HP = 500, r.party[1].MaxHP = 20; }},
+      {"negative MP and MaxMP", [](SlotRecords& r) { r.party[2].MP = -3, r.party[2].MaxMP = -9; }},
+      {"negative experience",
+       [](SlotRecords& r) { r.party[3].EXP = -100, r.party[3].EXPNext = -1; }},
+      {"a negative quantity", [](SlotRecords& r) { r.state.InvQty[4] = -2; }},
+      {"fractional gold", [](SlotRecords& r) { r.state.Gold = 10.25f; }},
+      {"gold past the limit", [](SlotRecords& r) { r.state.Gold = 10000000.0f; }},
+      {"odd spell levels and trainer marks",
+       [](SlotRecords& r) {
+         r.party[1].LearnLevel[3] = -40, r.party[2].TrainerSpell = 7, r.party[3].PowerFactor = -2;
+       }},
+      {"story flags beyond 0 and 1", [](SlotRecords& r) { r.state.StoryFlag[0] = 9; }},
+      {"a facing and phase of -1", [](SlotRecords& r) { r.pos.Facing = -1, r.pos.AnimFrame = -1; }},
+  };
+  for (const Damage& oddity : unusual) {
+    SlotRecords records = PlayedGame();
+    oddity.apply(records);
+    fixture.Remove(kSave);
+    SaveSlot(2, records);
+    auto run = RunGame(fixture.Dir(), "x x a down a esc");
+    ASSERT_TRUE(run->programEnded) << oddity.what;
+    EXPECT_EQ(run->game.party, records.party) << oddity.what;
+    EXPECT_EQ(run->game.state.Gold, records.state.Gold) << oddity.what;
+  }
+}
+
+// A map file the game cannot count areas in is the data's fault: it is named, and no saved
+// game is blamed.
+TEST_F(SaveSlotsTest, AMapFileThatHoldsNoAreaIsADataErrorAtContinue) {
+  SaveSlot(2, PlayedGame());
+  const std::vector<std::pair<const char*, std::function<void()>>> breaks{
+      {"missing", [&] { fixture.Remove("zmap.map"); }},
+      {"empty", [&] { fixture.Write("zmap.map", {}); }},
+      {"shorter than one area", [&] { fixture.Write("zmap.map", std::vector<std::uint8_t>(455)); }},
+      {"a folder", [&] { std::filesystem::create_directory(fixture.Path("zmap.map")); }},
+  };
+  for (const auto& [what, apply] : breaks) {
+    fixture.Remove("zmap.map");
+    apply();
+    try {
+      RunGame(fixture.Dir(), "x x a down a");
+      ADD_FAILURE() << what << ": no data error";
+    } catch (const DataError& error) {
+      EXPECT_EQ(error.File(), "gamedata/zmap.map") << what << ": " << error.what();
+    }
+  }
+}
+
 TEST_F(SaveSlotsTest, ASlotCutShortOrMarkedByHandIsRefused) {
   SaveSlot(2, PlayedGame());
   auto bytes = fixture.Read(kSave);
@@ -235,10 +290,12 @@ TEST_F(SaveSlotsTest, ADamagedSlotStillShowsItsSummary) {
 TEST_F(SaveSlotsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   SaveSlot(1, PlayedGame());
   auto before = fixture.Read(kSave);
-  std::filesystem::create_directories(fixture.Path("savefile.dat.new") / "in the way");
   TableSession session(fixture.Dir(), "down a");
   StartNewGame(session.game);
-  SaveGameDialog(session.game, 1);
+  {
+    FullDiskAt full(2000);  // room for slot 1, not for slot 2
+    SaveGameDialog(session.game, 1);
+  }
   EXPECT_EQ(RowOf(session.host.LastPresented(), 21).substr(4, 27), "The game could not be saved");
   EXPECT_EQ(fixture.Read(kSave), before);
 }
