@@ -1,9 +1,9 @@
-# The two everyday commands. Everything else is plain CMake.
+# The everyday commands. Everything else is plain CMake.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test build clean
+.PHONY: play test build package clean
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -14,6 +14,10 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# A Debian package of the installed game, in $(BUILD)/halfstep_VERSION_ARCH.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

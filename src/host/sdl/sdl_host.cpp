@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "data/png_write.h"
+#include "host/sdl/gamepad.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/local_clock.h"
 #include "host/sdl/screenshot.h"
@@ -45,8 +46,7 @@ int WaitMilliseconds(double remainingSeconds) {
 }  // namespace
 
 SdlHost::Library::Library() {
-  // Video only: with no joystick subsystem SDL can sleep in the event wait
-  // instead of polling for devices.
+  // Video here; game controllers start with Gamepads, which keeps the event wait asleep.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   }
@@ -56,12 +56,17 @@ SdlHost::Library::~Library() { SDL_Quit(); }
 
 SdlHost::SdlHost(const SdlHostOptions& options)
     : options_(options),
-      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen)),
+      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen, options.windowWidth,
+                                        options.windowHeight)),
+      gamepads_(std::make_unique<Gamepads>(options.gamepad)),
       lastFrame_(std::make_unique<Frame>()),
       counterStart_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
   // Keys come from scancodes; text input would only wake input methods.
   SDL_StopTextInput();
+  windowedWidth_ = options.windowWidth;
+  windowedHeight_ = options.windowHeight;
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &windowedWidth_, &windowedHeight_);
 }
 
 SdlHost::~SdlHost() = default;
@@ -83,10 +88,10 @@ void SdlHost::WaitUntil(double monotonicSeconds) {
     const double remaining = monotonicSeconds - MonotonicSeconds();
     if (!(remaining > 0.0)) return;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(remaining))) {
-      HandleEvent(event);
-      DrainEvents();
-    }
+    const double slice = std::min(remaining, gamepads_->LongestWait(MonotonicSeconds()));
+    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(slice))) HandleEvent(event);
+    // Also after a timeout: the controllers are read, and their repeats made, only here.
+    DrainEvents();
   }
 }
 
@@ -102,7 +107,23 @@ SDL_Window* SdlHost::Window() const { return video_->Window(); }
 
 bool SdlHost::IsFullscreen() const { return video_->IsFullscreen(); }
 
-void SdlHost::ToggleFullscreen() { video_->SetFullscreen(!video_->IsFullscreen()); }
+void SdlHost::ToggleFullscreen() {
+  // Fullscreen reports the display's size, so the window's own is taken on the way in.
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &windowedWidth_, &windowedHeight_);
+  video_->SetFullscreen(!video_->IsFullscreen());
+}
+
+ScaleMode SdlHost::Scaling() const { return video_->Scaling(); }
+
+void SdlHost::SwitchScaling() {
+  video_->SetScaling(Scaling() == ScaleMode::kAspect ? ScaleMode::kInteger : ScaleMode::kAspect);
+}
+
+void SdlHost::WindowedSize(int& width, int& height) const {
+  width = windowedWidth_;
+  height = windowedHeight_;
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &width, &height);
+}
 
 std::filesystem::path SdlHost::SaveScreenshot() {
   const std::filesystem::path path = NextScreenshotPath(options_.screenshotDir);
@@ -121,8 +142,10 @@ std::filesystem::path SdlHost::SaveScreenshot() {
 }
 
 void SdlHost::DrainEvents() {
+  gamepads_->Update();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
+  gamepads_->Repeat(MonotonicSeconds(), keys_);
   if (redrawPending_) {
     redrawPending_ = false;
     video_->Redraw();
@@ -138,6 +161,8 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (NeedsRedraw(event.window)) redrawPending_ = true;
+      // Controllers are not heard without the focus, so nothing they hold may keep repeating.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) gamepads_->ReleaseAll();
       break;
     case SDL_RENDER_DEVICE_RESET:
       video_->RecreateTextures();
@@ -147,6 +172,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       redrawPending_ = true;
       break;
     default:
+      gamepads_->HandleEvent(event, MonotonicSeconds(), keys_);
       break;
   }
 }
@@ -156,6 +182,10 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   const bool isRepeat = key.repeat != 0;
   if (IsEnterKey(scancode) && (key.keysym.mod & KMOD_ALT)) {
     if (!isRepeat) ToggleFullscreen();
+    return;
+  }
+  if (scancode == SDL_SCANCODE_F10) {
+    if (!isRepeat) SwitchScaling();
     return;
   }
   if (scancode == SDL_SCANCODE_F12) {

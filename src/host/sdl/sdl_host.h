@@ -16,6 +16,7 @@ struct SDL_Window;
 
 namespace halfstep {
 
+class Gamepads;
 class SdlVideo;
 
 enum class ScaleMode {
@@ -26,13 +27,16 @@ enum class ScaleMode {
 struct SdlHostOptions {
   ScaleMode scaleMode = ScaleMode::kAspect;
   bool fullscreen = false;
+  int windowWidth = 0;  // the window's size when not fullscreen; 0 x 0 for three times the screen
+  int windowHeight = 0;
+  bool gamepad = true;  // game controllers, plugged in before the start or later
   std::filesystem::path screenshotDir = ".";
 };
 
 // Keys: the game's key texts from the US layout (see key_map.h), with a bounded
-// type-ahead queue. Host keys that never reach the game: Alt+Enter toggles
-// fullscreen, F12 saves a screenshot. Closing the window ends the program: the
-// next PollKey or WaitUntil throws ProgramEnded.
+// type-ahead queue; game controllers type into the same queue (gamepad.h). Host keys that never
+// reach the game: Alt+Enter toggles fullscreen, F10 switches the scaling, F12 saves a screenshot.
+// Closing the window ends the program: the next PollKey or WaitUntil throws ProgramEnded.
 class SdlHost : public Host {
  public:
   explicit SdlHost(const SdlHostOptions& options = {});
@@ -50,6 +54,10 @@ class SdlHost : public Host {
   SDL_Window* Window() const;
   bool IsFullscreen() const;
   void ToggleFullscreen();
+  ScaleMode Scaling() const;
+  void SwitchScaling();
+  // The window's size as it is, or as it was before fullscreen: the size to start with next time.
+  void WindowedSize(int& width, int& height) const;
   // Writes the frame last shown to the next free halfstep-NNN.png in the
   // screenshot folder. Returns its path, or an empty path (with the reason on
   // stderr) when it could not be written: a failed screenshot never stops a game.
@@ -72,11 +80,14 @@ class SdlHost : public Host {
   Library library_;
   SdlHostOptions options_;
   std::unique_ptr<SdlVideo> video_;
+  std::unique_ptr<Gamepads> gamepads_;
   KeyQueue keys_;
   std::unique_ptr<Frame> lastFrame_;
   std::uint64_t counterStart_ = 0;
   double counterFrequency_ = 1.0;
   bool redrawPending_ = false;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
 };
 
 // Reports an error the program cannot go on after: on stderr and in a message box.

@@ -18,8 +18,8 @@ SDL_Point StartSize(ScaleMode scaleMode) {
   return scaleMode == ScaleMode::kAspect ? SDL_Point{960, 720} : SDL_Point{960, 600};
 }
 
-SdlPtr<SDL_Window> CreateWindow(ScaleMode scaleMode, bool fullscreen) {
-  const SDL_Point size = StartSize(scaleMode);
+SdlPtr<SDL_Window> CreateWindow(ScaleMode scaleMode, bool fullscreen, int width, int height) {
+  const SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : StartSize(scaleMode);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= kFullscreenFlag;
   SdlPtr<SDL_Window> window{SDL_CreateWindow("Halfstep", SDL_WINDOWPOS_CENTERED,
@@ -48,9 +48,9 @@ SDL_Rect ToRect(const Viewport& viewport) {
 
 }  // namespace
 
-SdlVideo::SdlVideo(ScaleMode scaleMode, bool fullscreen)
+SdlVideo::SdlVideo(ScaleMode scaleMode, bool fullscreen, int width, int height)
     : scaleMode_(scaleMode),
-      window_(CreateWindow(scaleMode, fullscreen)),
+      window_(CreateWindow(scaleMode, fullscreen, width, height)),
       renderer_(CreateRenderer(window_.get())),
       pixels_(std::make_unique<std::uint32_t[]>(kScreenWidth * kScreenHeight)) {
   SDL_RendererInfo info{};
@@ -142,6 +142,11 @@ bool SdlVideo::EnsureUpscaleTexture(int factor) {
 
 bool SdlVideo::IsFullscreen() const {
   return (SDL_GetWindowFlags(window_.get()) & kFullscreenFlag) == kFullscreenFlag;
+}
+
+void SdlVideo::SetScaling(ScaleMode scaleMode) {
+  scaleMode_ = scaleMode;
+  Redraw();
 }
 
 void SdlVideo::SetFullscreen(bool fullscreen) {

@@ -23,7 +23,8 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 // Needs SDL's video initialised for its whole lifetime.
 class SdlVideo {
  public:
-  SdlVideo(ScaleMode scaleMode, bool fullscreen);
+  // A window of width x height when not fullscreen; 0 x 0 for three times the screen.
+  SdlVideo(ScaleMode scaleMode, bool fullscreen, int width = 0, int height = 0);
 
   void Show(const Frame& frame);
   // Shows the current picture again, for a window resized, uncovered or reset.
@@ -34,6 +35,8 @@ class SdlVideo {
   SDL_Window* Window() const { return window_.get(); }
   bool IsFullscreen() const;
   void SetFullscreen(bool fullscreen);
+  ScaleMode Scaling() const { return scaleMode_; }
+  void SetScaling(ScaleMode scaleMode);
 
  private:
   void CreateScreenTexture();
