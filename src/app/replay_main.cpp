@@ -15,7 +15,7 @@
 #include "app/install_paths.h"
 #include "app/program_dir.h"
 #include "data/data_error.h"
-#include "data/png_write.h"
+#include "host/png_write.h"
 #include "data/save_file.h"
 #include "host/headless/headless_host.h"
 #include "shell/game.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "data/png_write.h"
+#include "host/png_write.h"
 #include "ui/font.h"
 
 namespace halfstep {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/png_write.h"
+#include "host/png_write.h"
 
 namespace halfstep {
 namespace {

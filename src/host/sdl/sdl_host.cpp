@@ -8,7 +8,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "data/png_write.h"
+#include "host/png_write.h"
 #include "host/sdl/gamepad.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/local_clock.h"

@@ -1,4 +1,4 @@
-// Writing a frame as a PNG picture.
+// Writing a frame as a PNG picture: the window's screenshots and the replay program's share it.
 #pragma once
 
 #include <array>
