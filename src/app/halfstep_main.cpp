@@ -31,6 +31,7 @@ SdlHostOptions HostOptions(const WindowSettings& settings, const WindowOptions& 
   host.windowWidth = settings.width;
   host.windowHeight = settings.height;
   host.gamepad = options.gamepad;
+  host.renderer = settings.renderer;
   return host;
 }
 
@@ -40,6 +41,7 @@ WindowSettings SettingsOf(const SdlHost& host) {
   host.WindowedSize(settings.width, settings.height);
   settings.fullscreen = host.IsFullscreen();
   settings.integerScale = host.Scaling() == ScaleMode::kInteger;
+  settings.renderer = host.Renderer();
   return settings;
 }
 

@@ -57,6 +57,10 @@ std::string ApplyLine(std::string_view name, std::string_view value, WindowSetti
     const auto choice = ParseChoice(value, "integer", "aspect");
     if (!choice) return "scaling must be aspect or integer";
     settings.integerScale = *choice;
+  } else if (name == "renderer") {
+    const auto choice = ParseRendererChoice(value);
+    if (!choice) return "renderer must be auto, software or gpu";
+    settings.renderer = *choice;
   }
   // Any other name is a setting of a later version: left for it, harmless here.
   return {};
@@ -90,6 +94,7 @@ WindowSettings Override(const WindowSettings& kept, const SettingOverrides& over
   if (overrides.height) settings.height = *overrides.height;
   if (overrides.fullscreen) settings.fullscreen = *overrides.fullscreen;
   if (overrides.integerScale) settings.integerScale = *overrides.integerScale;
+  if (overrides.renderer) settings.renderer = *overrides.renderer;
   return settings;
 }
 
@@ -103,6 +108,7 @@ WindowSettings KeepChanges(const WindowSettings& kept, const WindowSettings& atS
   }
   if (atEnd.fullscreen != atStart.fullscreen) settings.fullscreen = atEnd.fullscreen;
   if (atEnd.integerScale != atStart.integerScale) settings.integerScale = atEnd.integerScale;
+  if (atEnd.renderer != atStart.renderer) settings.renderer = atEnd.renderer;
   return settings;
 }
 
@@ -114,6 +120,7 @@ std::string FormatSettings(const WindowSettings& settings) {
   }
   text += std::string("fullscreen = ") + (settings.fullscreen ? "yes" : "no") + "\n";
   text += std::string("scaling = ") + (settings.integerScale ? "integer" : "aspect") + "\n";
+  text += "renderer = " + std::string(RendererChoiceName(settings.renderer)) + "\n";
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/user_folders.h"
+#include "host/sdl/renderer_choice.h"
 
 namespace halfstep {
 
@@ -18,6 +19,7 @@ struct WindowSettings {
   int height = 0;
   bool fullscreen = false;
   bool integerScale = false;  // square pixels at whole multiples instead of 4:3
+  RendererChoice renderer = RendererChoice::kAuto;
 
   bool operator==(const WindowSettings&) const = default;
 };
@@ -33,6 +35,7 @@ struct SettingOverrides {
   std::optional<int> height;
   std::optional<bool> fullscreen;
   std::optional<bool> integerScale;
+  std::optional<RendererChoice> renderer;
 };
 
 WindowSettings Override(const WindowSettings& kept, const SettingOverrides& overrides);

@@ -7,7 +7,7 @@ namespace halfstep {
 const char* const kWindowUsage =
     "usage: halfstep [--data DIR] [--save-dir DIR] [--fullscreen | --windowed]\n"
     "                [--integer-scale | --aspect-scale] [--window-size WIDTHxHEIGHT]\n"
-    "                [--no-gamepad] [--help] [--version]\n"
+    "                [--renderer software|gpu|auto] [--no-gamepad] [--help] [--version]\n"
     "\n"
     "  --data DIR          the gamedata folder (default: gamedata beside the program, else the\n"
     "                      installed gamedata)\n"
@@ -17,6 +17,8 @@ const char* const kWindowUsage =
     "  --fullscreen        start in desktop fullscreen; --windowed starts in a window\n"
     "  --integer-scale     square pixels at whole multiples; --aspect-scale the 4:3 shape\n"
     "  --window-size WxH   the window's size, at least 320x200\n"
+    "  --renderer R        software: the processor draws the window; gpu: the graphics card\n"
+    "                      does; auto (the default): the graphics card when there is a real one\n"
     "  --no-gamepad        leave game controllers alone\n"
     "  --help, --version   show this text, or the version, and exit\n"
     "\n"
@@ -76,6 +78,12 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& arguments) {
       }
       options.overrides.width = size->first;
       options.overrides.height = size->second;
+    } else if (argument == "--renderer") {
+      const std::string& name = value();
+      const auto choice = ParseRendererChoice(name);
+      if (!choice)
+        throw WindowUsageError{"--renderer needs software, gpu or auto, not '" + name + "'"};
+      options.overrides.renderer = *choice;
     } else if (argument == "--no-gamepad") {
       options.gamepad = false;
     } else {

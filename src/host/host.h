@@ -36,8 +36,16 @@ class Host {
   // Oldest waiting key text ("" if none); never blocks. Ordinary keys are
   // one character; arrows are character 0 followed by H, P, K or M.
   virtual std::string PollKey() = 0;
-  // Sleeps until the given monotonic time or until input arrives.
+  // Sleeps until the given monotonic time, whatever input arrives meanwhile: keys typed
+  // wait in order for later polls.
   virtual void WaitUntil(double monotonicSeconds) = 0;
+  // Sleeps until a key is waiting or the given monotonic time has come, whichever is first.
+  virtual void WaitForInput(double monotonicSeconds) = 0;
+  // Sleeps until a key is waiting. The game has nothing to do before then: it draws nothing
+  // and reads no clock until its next poll, so it cannot tell how long the sleep was.
+  // pacedUntil is when a poll at the retrace rate would have looked again; a host whose clock
+  // moves only when the game waits moves it that far and no further.
+  virtual void WaitForKey(double pacedUntil) = 0;
   virtual double MonotonicSeconds() = 0;
   // Seconds since local midnight.
   virtual double TimeOfDaySeconds() = 0;

@@ -48,13 +48,13 @@ Display::Display(Host& host) : host_(host), retraceStart_(host.MonotonicSeconds(
 void Display::InitScreen() {
   frame_.pixels.fill(0);
   cursorRow_ = cursorColumn_ = 1;
-  changed_ = true;
+  Changed();
 }
 
 void Display::ClearScreen() {
   frame_.pixels.fill(0);
   cursorRow_ = cursorColumn_ = 1;
-  changed_ = true;
+  Changed();
 }
 
 void Display::MoveCursor(int row, int column) {
@@ -73,7 +73,7 @@ void Display::DrawGlyph(int row, int column, unsigned char code) {
       frame_.pixels[(top + dy) * kScreenWidth + left + dx] = dot ? textColour_ : 0;
     }
   }
-  changed_ = true;
+  Changed();
 }
 
 void Display::PrintText(std::string_view text) {
@@ -121,7 +121,7 @@ void Display::PrintAt(int row, int column, std::string_view text) {
 void Display::SetPixel(int x, int y, int colour) {
   if (!OnScreen(x, y)) return;
   frame_.pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>(colour);
-  changed_ = true;
+  Changed();
 }
 
 int Display::GetPixel(int x, int y) const {
@@ -170,7 +170,7 @@ void Display::FillRect(int x1, int y1, int x2, int y2, int colour) {
       frame_.pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>(colour);
     }
   }
-  changed_ = true;
+  Changed();
 }
 
 void Display::DrawCircle(int cx, int cy, int radius, int colour) {
@@ -214,7 +214,7 @@ void Display::FloodFill(int x, int y, int colour) {
       }
     }
   }
-  changed_ = true;
+  Changed();
 }
 
 void Display::GrabImage(int x1, int y1, int x2, int y2, Image& image) const {
@@ -252,7 +252,7 @@ void Display::PutImage(int x, int y, std::span<const std::uint8_t> block, PutMod
       }
     }
   }
-  changed_ = true;
+  Changed();
 }
 
 void Display::SetPaletteEntry(int index, int red, int green, int blue) {
@@ -261,7 +261,7 @@ void Display::SetPaletteEntry(int index, int red, int green, int blue) {
   frame_.palette[at] = level(red);
   frame_.palette[at + 1] = level(green);
   frame_.palette[at + 2] = level(blue);
-  changed_ = true;
+  Changed();
 }
 
 void Display::LoadPalette(const GamedataDir& data) {
@@ -279,7 +279,12 @@ void Display::ShowBackdrop(const GamedataDir& data, int picture) {
   auto bytes = data.ReadAt(kPictureFile, static_cast<std::uint64_t>(picture) * kPictureStride,
                            kPictureSize, "picture " + std::to_string(picture));
   std::copy(bytes.begin(), bytes.end(), frame_.pixels.begin());
+  Changed();
+}
+
+void Display::Changed() {
   changed_ = true;
+  busy_ = true;
 }
 
 void Display::PresentIfChanged() {
@@ -297,10 +302,17 @@ double Display::NextRetraceDeadline() {
 std::string Display::PollKey() {
   std::string key = host_.PollKey();
   if (!key.empty()) return key;
-  // No key waiting: show what was drawn and sleep until a key comes or the next retrace, so
-  // a polling loop costs no processor time and animates at most at the retrace rate.
+  // No key waiting: show what was drawn, then sleep. A loop that drew or read the clock since
+  // its last empty poll is animating, and is woken by the next retrace or a key, so it runs at
+  // most at the retrace rate; one that did nothing but poll sleeps until a key comes.
   PresentIfChanged();
-  host_.WaitUntil(NextRetraceDeadline());
+  const double deadline = NextRetraceDeadline();
+  if (busy_) {
+    host_.WaitForInput(deadline);
+  } else {
+    host_.WaitForKey(deadline);
+  }
+  busy_ = false;
   return key;
 }
 
@@ -310,22 +322,26 @@ void Display::WaitAnyKey() {
 }
 
 void Display::WaitRetrace() {
+  busy_ = true;
   PresentIfChanged();
   double deadline = NextRetraceDeadline();
   while (host_.MonotonicSeconds() < deadline) host_.WaitUntil(deadline);
 }
 
 void Display::WaitSeconds(double seconds) {
+  busy_ = true;
   PresentIfChanged();
   double deadline = host_.MonotonicSeconds() + seconds;
   while (host_.MonotonicSeconds() < deadline) host_.WaitUntil(deadline);
 }
 
 double Display::ClockSeconds() {
+  busy_ = true;
   return std::floor(host_.TimeOfDaySeconds() * kTicksPerSecond) / kTicksPerSecond;
 }
 
 int Display::TickCount() {
+  busy_ = true;
   auto ticks = static_cast<std::int64_t>(std::floor(host_.MonotonicSeconds() * kTicksPerSecond));
   return static_cast<int>(ticks % 65536);
 }

@@ -63,8 +63,9 @@ class Display {
   // Keyboard, time and retrace.
   std::string PollKey();
   void WaitAnyKey();
+  // Waits for time: keys typed meanwhile wait for later polls.
   void WaitRetrace();
-  void WaitSeconds(double seconds);  // a host-paced pause (used by tools and tests)
+  void WaitSeconds(double seconds);
   double ClockSeconds();
   int TickCount();
 
@@ -73,12 +74,16 @@ class Display {
   void PresentIfChanged();
 
  private:
+  // The screen was drawn on: it needs showing, and the game is busy.
+  void Changed();
   void DrawGlyph(int row, int column, unsigned char code);
   double NextRetraceDeadline();
 
   Host& host_;
   Frame frame_;
   bool changed_ = true;
+  // Whether the game drew, read the clock or waited for time since its last poll found no key.
+  bool busy_ = true;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   std::uint8_t textColour_ = 15;

@@ -13,14 +13,16 @@
 namespace halfstep {
 namespace {
 
-WindowSettings Settings(int width, int height, bool fullscreen, bool integerScale) {
-  return WindowSettings{width, height, fullscreen, integerScale};
+WindowSettings Settings(int width, int height, bool fullscreen, bool integerScale,
+                        RendererChoice renderer = RendererChoice::kAuto) {
+  return WindowSettings{width, height, fullscreen, integerScale, renderer};
 }
 
 TEST(SettingsText, ReadsBackWhatItWrites) {
   for (const WindowSettings& settings :
        {WindowSettings{}, Settings(1280, 800, false, true), Settings(320, 200, true, false),
-        Settings(16384, 16384, true, true)}) {
+        Settings(16384, 16384, true, true, RendererChoice::kGpu),
+        Settings(640, 400, false, false, RendererChoice::kSoftware)}) {
     const ParsedSettings parsed = ParseSettings(FormatSettings(settings));
     EXPECT_EQ(parsed.damage, "");
     EXPECT_EQ(parsed.settings, settings) << FormatSettings(settings);
@@ -33,7 +35,7 @@ TEST(SettingsText, ToleratesCommentsSpacingLineEndsAndLaterSettings) {
       "\n"
       "   scaling=integer   \r\n"
       "# a setting of a later version:\n"
-      "renderer = gpu\n"
+      "sound = loud\n"
       "window-width =1024\n"
       "\twindow-height= 768");
   EXPECT_EQ(parsed.damage, "");
@@ -50,6 +52,7 @@ TEST(SettingsText, ADamagedFileCountsForNothingAndSaysWhere) {
       {"fullscreen = maybe\n", "line 1: fullscreen must be yes or no"},
       {"fullscreen = YES\n", "line 1: fullscreen must be yes or no"},
       {"scaling = stretched\n", "line 1: scaling must be aspect or integer"},
+      {"renderer = opengl\n", "line 1: renderer must be auto, software or gpu"},
       {"window-width = 319\nwindow-height = 200\n",
        "line 1: window-width must be a whole number from 320 to 16384"},
       {"window-width = 640\nwindow-height = 199\n",
@@ -92,6 +95,15 @@ TEST(SettingsRun, TheWindowSizeOverrideCoversBothSides) {
   overrides.width = 640;
   overrides.height = 400;
   EXPECT_EQ(Override(Settings(1280, 960, true, true), overrides), Settings(640, 400, true, true));
+}
+
+TEST(SettingsRun, TheRendererOverrideLastsForItsRunAndTheKeptOneStays) {
+  const WindowSettings kept = Settings(960, 720, false, false, RendererChoice::kSoftware);
+  SettingOverrides overrides;
+  overrides.renderer = RendererChoice::kGpu;
+  const WindowSettings atStart = Override(kept, overrides);
+  EXPECT_EQ(atStart.renderer, RendererChoice::kGpu);
+  EXPECT_EQ(KeepChanges(kept, atStart, atStart).renderer, RendererChoice::kSoftware);
 }
 
 TEST(SettingsPlace, FollowsTheUsersConfigFolder) {

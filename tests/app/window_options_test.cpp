@@ -10,9 +10,10 @@ namespace halfstep {
 namespace {
 
 TEST(WindowOptions, EachOptionSetsItsOverrideAndLaterOnesWin) {
-  const WindowOptions options = ParseWindowOptions(
-      {"--fullscreen", "--integer-scale", "--window-size", "1280x800", "--windowed", "--data",
-       "/games/gd", "--save-dir", "/saves", "--no-gamepad"});
+  const WindowOptions options =
+      ParseWindowOptions({"--fullscreen", "--integer-scale", "--window-size", "1280x800",
+                          "--windowed", "--data", "/games/gd", "--save-dir", "/saves",
+                          "--no-gamepad", "--renderer", "gpu", "--renderer", "software"});
   EXPECT_EQ(options.overrides.fullscreen, false);
   EXPECT_EQ(options.overrides.integerScale, true);
   EXPECT_EQ(options.overrides.width, 1280);
@@ -20,6 +21,7 @@ TEST(WindowOptions, EachOptionSetsItsOverrideAndLaterOnesWin) {
   EXPECT_EQ(options.dataDir, std::filesystem::path("/games/gd"));
   EXPECT_EQ(options.saveDir, std::filesystem::path("/saves"));
   EXPECT_FALSE(options.gamepad);
+  EXPECT_EQ(options.overrides.renderer, RendererChoice::kSoftware);
   EXPECT_FALSE(options.help || options.version);
 }
 
@@ -27,7 +29,7 @@ TEST(WindowOptions, NoOptionsOverrideNothing) {
   const WindowOptions options = ParseWindowOptions({});
   EXPECT_FALSE(options.overrides.fullscreen || options.overrides.integerScale ||
                options.overrides.width || options.overrides.height || options.dataDir ||
-               options.saveDir);
+               options.saveDir || options.overrides.renderer);
   EXPECT_TRUE(options.gamepad);
 }
 
@@ -53,6 +55,9 @@ TEST(WindowOptions, ArgumentsThatMakeNoSenseAreUsageErrors) {
       {"--window-size", "320x199"},
       {"--window-size", "16385x400"},
       {"--window-size", "99999999999x400"},
+      {"--renderer"},
+      {"--renderer", "opengl"},
+      {"--renderer", "GPU"},
   };
   for (const auto& arguments : cases) {
     EXPECT_THROW(ParseWindowOptions(arguments), WindowUsageError) << arguments.back();

@@ -96,5 +96,93 @@ TEST(CoveringScaleFactor, StaysWithinTheLargestTexture) {
   EXPECT_EQ(CoveringScaleFactor({0, 0, 960, 720}, 100), 1);
 }
 
+TEST(ChangedArea, BoundsThePixelsThatDifferOrTakesAllForAPaletteChange) {
+  Frame before;
+  Frame after = before;
+  EXPECT_TRUE(ChangedArea(before, after).Empty());
+  after.pixels[10 * kScreenWidth + 40] = 1;
+  after.pixels[12 * kScreenWidth + 35] = 1;
+  after.pixels[11 * kScreenWidth + 44] = 1;
+  const Rect area = ChangedArea(before, after);
+  EXPECT_EQ(area.x, 35);
+  EXPECT_EQ(area.y, 10);
+  EXPECT_EQ(area.width, 10);
+  EXPECT_EQ(area.height, 3);
+  after.pixels.back() = 2;
+  EXPECT_EQ(ChangedArea(before, after).width, kScreenWidth - 35);
+  Frame recoloured = before;
+  recoloured.palette[5] = 9;
+  const Rect all = ChangedArea(before, recoloured);
+  EXPECT_EQ(all.width * all.height, kScreenWidth * kScreenHeight);
+}
+
+// A frame with something in every pixel, and its colours.
+Frame BusyFrame() {
+  Frame frame;
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
+    frame.pixels[i] = static_cast<std::uint8_t>((i * 37) ^ (i / kScreenWidth));
+  }
+  for (std::size_t i = 0; i < frame.palette.size(); ++i) {
+    frame.palette[i] = static_cast<std::uint8_t>((i * 11) % 64);
+  }
+  return frame;
+}
+
+struct ScalerCase {
+  int width, height, factor;
+};
+
+class SoftwareScalerTest : public testing::TestWithParam<ScalerCase> {
+ protected:
+  std::vector<std::uint32_t> PaintAll(const SoftwareScaler& scaler, const Frame& frame) {
+    const ScalerCase& c = GetParam();
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(c.width) * c.height);
+    scaler.Paint(frame, BuildColourTable(frame), {0, 0, c.width, c.height}, out.data(), c.width);
+    return out;
+  }
+};
+
+TEST_P(SoftwareScalerTest, RepaintingWhatChangedGivesTheWholePictureAgain) {
+  const ScalerCase& c = GetParam();
+  const SoftwareScaler scaler(c.width, c.height, c.factor);
+  const Frame before = BusyFrame();
+  // A walker's patch somewhere, a pixel at each corner and a text cell at the right edge.
+  for (const Rect& patch :
+       {Rect{150, 90, 17, 17}, Rect{0, 0, 1, 1}, Rect{319, 199, 1, 1}, Rect{312, 40, 8, 8}}) {
+    Frame after = before;
+    for (int y = patch.y; y < patch.y + patch.height; ++y) {
+      for (int x = patch.x; x < patch.x + patch.width; ++x)
+        after.pixels[y * kScreenWidth + x] ^= 0x5A;
+    }
+    std::vector<std::uint32_t> out = PaintAll(scaler, before);
+    const Rect area = scaler.ViewportArea(ChangedArea(before, after));
+    ASSERT_FALSE(area.Empty());
+    // Only a little of the viewport is painted again.
+    EXPECT_LT(area.width * area.height, c.width * c.height / 20);
+    scaler.Paint(after, BuildColourTable(after), area, out.data(), c.width);
+    EXPECT_EQ(out, PaintAll(scaler, after)) << patch.x << ", " << patch.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewports, SoftwareScalerTest,
+                         testing::Values(ScalerCase{960, 720, 4},    // the starting window, 4:3
+                                         ScalerCase{933, 700, 4},    // a window of odd size
+                                         ScalerCase{960, 600, 3},    // integer mode, 3 x
+                                         ScalerCase{200, 150, 1}));  // smaller than the screen
+
+TEST(SoftwareScaler, WholeNumberViewportsEnlargeEveryPixelUnblended) {
+  const SoftwareScaler scaler(640, 400, 2);
+  for (int x = 0; x < 640; ++x) {
+    ASSERT_EQ(scaler.Columns()[x].source, x / 2);
+    ASSERT_EQ(scaler.Columns()[x].nextWeight, 0);
+  }
+  // 4:3 at 960 x 720: screen row 0 covers window rows 0 to 2 alone, row 3 mixes in row 1.
+  const SoftwareScaler aspect(960, 720, 4);
+  EXPECT_EQ(aspect.Rows()[2].source, 0);
+  EXPECT_EQ(aspect.Rows()[2].nextWeight, 0);
+  EXPECT_EQ(aspect.Rows()[3].source, 0);
+  EXPECT_GT(aspect.Rows()[3].nextWeight, 0);
+}
+
 }  // namespace
 }  // namespace halfstep

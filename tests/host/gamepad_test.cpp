@@ -105,7 +105,7 @@ TEST_F(GamepadHostTest, AHeldDirectionRepeatsAndWakesTheHostsWait) {
   EXPECT_EQ(Drain(*host_), std::vector<std::string>{kKeyRight});
   // Far enough off that returning before it means the repeat woke the wait.
   const double deadline = host_->MonotonicSeconds() + 30.0;
-  host_->WaitUntil(deadline);
+  host_->WaitForInput(deadline);
   EXPECT_LT(host_->MonotonicSeconds(), deadline);
   EXPECT_EQ(Drain(*host_), std::vector<std::string>{kKeyRight});
 }

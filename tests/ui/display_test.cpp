@@ -270,6 +270,79 @@ TEST(DisplayKeys, WaitAnyKeyTakesArrowsAndSkipsIdlePolls) {
   EXPECT_EQ(display.PollKey(), "b");
 }
 
+// The headless host, noting which wait the display asks for: T for time, I for a key or the
+// next retrace, K for a key however long it takes.
+class WaitLog : public HeadlessHost {
+ public:
+  using HeadlessHost::HeadlessHost;
+  void WaitUntil(double t) override {
+    waits += 'T';
+    HeadlessHost::WaitUntil(t);
+  }
+  void WaitForInput(double t) override {
+    waits += 'I';
+    HeadlessHost::WaitForInput(t);
+  }
+  void WaitForKey(double t) override {
+    waits += 'K';
+    pacedUntil.push_back(t);
+    HeadlessHost::WaitForKey(t);
+  }
+  std::string waits;
+  std::vector<double> pacedUntil;
+};
+
+TEST(DisplayPacing, ALoopThatOnlyPollsSleepsUntilAKeyAfterShowingTheFrame) {
+  WaitLog host(ParseKeyScript("idle idle idle a"));
+  Display display(host);
+  display.SetPixel(1, 1, 99);
+  display.WaitAnyKey();
+  // The first empty poll shows the pixel and paces; nothing happens after it, so the others
+  // sleep until the key. Each still moves the virtual clock one retrace, as a poll would.
+  EXPECT_EQ(host.waits, "IKK");
+  EXPECT_EQ(host.FramesPresented(), 1u);
+  ASSERT_EQ(host.pacedUntil.size(), 2u);
+  EXPECT_NEAR((host.pacedUntil[1] - host.pacedUntil[0]) * kRetraceHz, 1.0, 1e-9);
+}
+
+TEST(DisplayPacing, LoopsThatDrawOrReadTheClockBetweenPollsKeepTheRetracePace) {
+  struct Case {
+    const char* name;
+    void (*between)(Display&);
+  };
+  const Case cases[] = {
+      {"drawing", [](Display& d) { d.FillRect(0, 0, 9, 9, 3); }},
+      {"printing", [](Display& d) { d.PrintAt(1, 1, "*"); }},
+      {"palette", [](Display& d) { d.SetPaletteEntry(5, 1, 2, 3); }},
+      {"clock", [](Display& d) { d.ClockSeconds(); }},
+      {"ticks", [](Display& d) { d.TickCount(); }},
+  };
+  for (const Case& c : cases) {
+    WaitLog host(ParseKeyScript("idle*3"));
+    Display display(host);
+    for (int i = 0; i < 3; ++i) {
+      c.between(display);
+      EXPECT_EQ(display.PollKey(), "");
+    }
+    EXPECT_EQ(host.waits, "III") << c.name;
+  }
+}
+
+TEST(DisplayPacing, WaitsForTimeLeaveTypedKeysForLaterPolls) {
+  WaitLog host(ParseKeyScript("a idle"));
+  Display display(host);
+  display.WaitRetrace();
+  display.WaitSeconds(0.5);
+  EXPECT_EQ(host.waits.find_first_not_of('T'), std::string::npos) << host.waits;
+  EXPECT_GE(host.MonotonicSeconds(), 0.5);
+  EXPECT_EQ(display.PollKey(), "a");
+  // A wait for time counts as being busy: the next empty poll keeps the pace.
+  display.WaitRetrace();
+  host.waits.clear();
+  EXPECT_EQ(display.PollKey(), "");
+  EXPECT_EQ(host.waits, "I");
+}
+
 TEST(ScreenTextDump, ReadsGlyphsBlanksAndAnythingElseAsTilde) {
   HeadlessHost host({});
   Display display(host);

@@ -75,7 +75,7 @@ std::string HeadlessHost::PollKey() {
   return keys_[next_++];
 }
 
-void HeadlessHost::WaitUntil(double monotonicSeconds) { now_ = std::max(now_, monotonicSeconds); }
+void HeadlessHost::MoveClockTo(double monotonicSeconds) { now_ = std::max(now_, monotonicSeconds); }
 
 double HeadlessHost::MonotonicSeconds() {
   now_ += kClockReadCost;

@@ -33,7 +33,10 @@ class HeadlessHost : public Host {
 
   void Present(const Frame& frame) override;
   std::string PollKey() override;
-  void WaitUntil(double monotonicSeconds) override;
+  // Each wait moves the virtual clock to the time given, never back.
+  void WaitUntil(double monotonicSeconds) override { MoveClockTo(monotonicSeconds); }
+  void WaitForInput(double monotonicSeconds) override { MoveClockTo(monotonicSeconds); }
+  void WaitForKey(double pacedUntil) override { MoveClockTo(pacedUntil); }
   double MonotonicSeconds() override;
   double TimeOfDaySeconds() override;
 
@@ -43,6 +46,8 @@ class HeadlessHost : public Host {
   const Frame& LastPresented() const { return lastFrame_; }
 
  private:
+  void MoveClockTo(double monotonicSeconds);
+
   std::vector<std::string> keys_;
   std::size_t next_ = 0;
   double now_ = 0;

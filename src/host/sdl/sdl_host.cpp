@@ -6,20 +6,23 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
 #include "host/png_write.h"
 #include "host/sdl/gamepad.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/local_clock.h"
+#include "host/sdl/present_log.h"
 #include "host/sdl/screenshot.h"
 #include "host/sdl/sdl_video.h"
 
 namespace halfstep {
 namespace {
 
-// Long waits are cut into slices so that a clock jump cannot strand the game.
+// Long waits for time are cut into slices so that a clock jump cannot strand the game.
 constexpr double kLongestWaitSeconds = 1.0;
+constexpr double kNoTimeout = std::numeric_limits<double>::infinity();
 
 bool IsEnterKey(SDL_Scancode scancode) {
   return scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
@@ -37,8 +40,10 @@ bool NeedsRedraw(const SDL_WindowEvent& window) {
   }
 }
 
-int WaitMilliseconds(double remainingSeconds) {
-  const double seconds = std::min(remainingSeconds, kLongestWaitSeconds);
+// SDL's event wait for timeoutSeconds: -1, no end, for kNoTimeout.
+int WaitMilliseconds(double timeoutSeconds) {
+  if (timeoutSeconds == kNoTimeout) return -1;
+  const double seconds = std::min(timeoutSeconds, kLongestWaitSeconds);
   // Rounded up: waking a little early would only spin round the loop again.
   return std::max(1, static_cast<int>(std::ceil(seconds * 1000.0)));
 }
@@ -56,12 +61,13 @@ SdlHost::Library::~Library() { SDL_Quit(); }
 
 SdlHost::SdlHost(const SdlHostOptions& options)
     : options_(options),
-      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen, options.windowWidth,
-                                        options.windowHeight)),
+      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen, options.renderer,
+                                        options.windowWidth, options.windowHeight)),
       gamepads_(std::make_unique<Gamepads>(options.gamepad)),
       lastFrame_(std::make_unique<Frame>()),
       counterStart_(SDL_GetPerformanceCounter()),
-      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+      presentLog_(PresentLog::FromEnvironment()) {
   // Keys come from scancodes; text input would only wake input methods.
   SDL_StopTextInput();
   windowedWidth_ = options.windowWidth;
@@ -75,24 +81,52 @@ void SdlHost::Present(const Frame& frame) {
   *lastFrame_ = frame;
   video_->Show(frame);
   redrawPending_ = false;
+  if (presentLog_) presentLog_->FramePresented();
 }
 
 std::string SdlHost::PollKey() {
   DrainEvents();
-  return keys_.Pop();
+  std::string key = keys_.Pop();
+  if (presentLog_ && !key.empty()) presentLog_->KeyTaken();
+  return key;
 }
 
 void SdlHost::WaitUntil(double monotonicSeconds) {
   DrainEvents();
-  while (keys_.Empty()) {
-    const double remaining = monotonicSeconds - MonotonicSeconds();
-    if (!(remaining > 0.0)) return;
-    SDL_Event event;
-    const double slice = std::min(remaining, gamepads_->LongestWait(MonotonicSeconds()));
-    if (SDL_WaitEventTimeout(&event, WaitMilliseconds(slice))) HandleEvent(event);
-    // Also after a timeout: the controllers are read, and their repeats made, only here.
-    DrainEvents();
+  while (SleepForEvents(monotonicSeconds)) {
   }
+}
+
+void SdlHost::WaitForInput(double monotonicSeconds) {
+  DrainEvents();
+  while (keys_.Empty() && SleepForEvents(monotonicSeconds)) {
+  }
+}
+
+void SdlHost::WaitForKey(double /*pacedUntil*/) {
+  DrainEvents();
+  while (keys_.Empty()) HandleNextEvent(kNoTimeout);
+}
+
+bool SdlHost::SleepForEvents(double deadline) {
+  const double remaining = deadline - MonotonicSeconds();
+  if (!(remaining > 0.0)) return false;
+  HandleNextEvent(remaining);
+  return true;
+}
+
+void SdlHost::HandleNextEvent(double timeoutSeconds) {
+  const double timeout = std::min(timeoutSeconds, gamepads_->LongestWait(MonotonicSeconds()));
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, WaitMilliseconds(timeout))) HandleEvent(event);
+  // Also after a timeout: the controllers are read, and their repeats made, only here.
+  gamepads_->Update();
+  // The wait has just read what the window system sent; take the rest without asking again.
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    HandleEvent(event);
+  }
+  gamepads_->Repeat(MonotonicSeconds(), keys_);
+  RedrawIfPending();
 }
 
 double SdlHost::MonotonicSeconds() {
@@ -146,10 +180,13 @@ void SdlHost::DrainEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   gamepads_->Repeat(MonotonicSeconds(), keys_);
-  if (redrawPending_) {
-    redrawPending_ = false;
-    video_->Redraw();
-  }
+  RedrawIfPending();
+}
+
+void SdlHost::RedrawIfPending() {
+  if (!redrawPending_) return;
+  redrawPending_ = false;
+  video_->Redraw();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -192,7 +229,9 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
     if (!isRepeat) SaveScreenshot();
     return;
   }
-  keys_.Push(KeyText(scancode, key.keysym.mod), isRepeat);
+  if (keys_.Push(KeyText(scancode, key.keysym.mod), isRepeat) && presentLog_) {
+    presentLog_->KeyQueued();
+  }
 }
 
 void ShowErrorMessage(const std::string& text) {

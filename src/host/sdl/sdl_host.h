@@ -8,7 +8,9 @@
 #include <string>
 
 #include "host/host.h"
+#include "host/sdl/frame_scaling.h"
 #include "host/sdl/key_queue.h"
+#include "host/sdl/renderer_choice.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -17,12 +19,8 @@ struct SDL_Window;
 namespace halfstep {
 
 class Gamepads;
+class PresentLog;
 class SdlVideo;
-
-enum class ScaleMode {
-  kAspect,   // 4:3 like the monitors the game was drawn for, filling the window
-  kInteger,  // square pixels at the largest whole-number size that fits
-};
 
 struct SdlHostOptions {
   ScaleMode scaleMode = ScaleMode::kAspect;
@@ -30,6 +28,7 @@ struct SdlHostOptions {
   int windowWidth = 0;  // the window's size when not fullscreen; 0 x 0 for three times the screen
   int windowHeight = 0;
   bool gamepad = true;  // game controllers, plugged in before the start or later
+  RendererChoice renderer = RendererChoice::kAuto;
   std::filesystem::path screenshotDir = ".";
 };
 
@@ -46,8 +45,11 @@ class SdlHost : public Host {
 
   void Present(const Frame& frame) override;
   std::string PollKey() override;
-  // Blocks in the event wait, so an idle game costs next to nothing.
+  // The waits block in the window system's event wait, handling what comes meanwhile, so a
+  // waiting game costs next to nothing.
   void WaitUntil(double monotonicSeconds) override;
+  void WaitForInput(double monotonicSeconds) override;
+  void WaitForKey(double pacedUntil) override;
   double MonotonicSeconds() override;
   double TimeOfDaySeconds() override;
 
@@ -55,6 +57,7 @@ class SdlHost : public Host {
   bool IsFullscreen() const;
   void ToggleFullscreen();
   ScaleMode Scaling() const;
+  RendererChoice Renderer() const { return options_.renderer; }
   void SwitchScaling();
   // The window's size as it is, or as it was before fullscreen: the size to start with next time.
   void WindowedSize(int& width, int& height) const;
@@ -74,6 +77,13 @@ class SdlHost : public Host {
   };
 
   void DrainEvents();
+  // Sleeps until an event comes or the deadline, and handles what came. False, without
+  // sleeping, once the deadline has passed.
+  bool SleepForEvents(double deadline);
+  // Sleeps until an event comes, the timeout (infinity: none) or the controllers' next look, and
+  // handles what came.
+  void HandleNextEvent(double timeoutSeconds);
+  void RedrawIfPending();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
 
@@ -88,6 +98,7 @@ class SdlHost : public Host {
   bool redrawPending_ = false;
   int windowedWidth_ = 0;
   int windowedHeight_ = 0;
+  std::unique_ptr<PresentLog> presentLog_;
 };
 
 // Reports an error the program cannot go on after: on stderr and in a message box.

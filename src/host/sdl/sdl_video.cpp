@@ -1,8 +1,10 @@
 #include "host/sdl/sdl_video.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include "host/sdl/gpu_presenter.h"
+#include "host/sdl/surface_presenter.h"
 
 namespace halfstep {
 namespace {
@@ -29,115 +31,44 @@ SdlPtr<SDL_Window> CreateWindow(ScaleMode scaleMode, bool fullscreen, int width,
   return window;
 }
 
-SdlPtr<SDL_Renderer> CreateRenderer(SDL_Window* window) {
+// The renderer path, or null where the plain software path is the one to take.
+SdlPtr<SDL_Renderer> ChooseRenderer(SDL_Window* window, RendererChoice choice) {
   // No vsync: the game paces itself by the clock, and a blocking present would
   // stretch every frame the game shows to the monitor's refresh.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  SdlPtr<SDL_Renderer> renderer{
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)};
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, 0));
-  if (!renderer) ThrowSdlError("cannot draw in the window");
+  switch (choice) {
+    case RendererChoice::kSoftware:
+      return nullptr;
+    case RendererChoice::kGpu:
+      return CreateAnyRenderer(window);
+    case RendererChoice::kAuto:
+      break;
+  }
+  if (!HasGraphicsDevice()) return nullptr;
+  SdlPtr<SDL_Renderer> renderer = CreateAcceleratedRenderer(window);
+  if (renderer && RunsOnProcessor(renderer.get())) renderer.reset();
   return renderer;
+}
+
+std::unique_ptr<Presenter> CreatePresenter(SDL_Window* window, ScaleMode scaleMode,
+                                           RendererChoice choice) {
+  if (SdlPtr<SDL_Renderer> renderer = ChooseRenderer(window, choice)) {
+    return std::make_unique<GpuPresenter>(std::move(renderer), scaleMode);
+  }
+  return std::make_unique<SurfacePresenter>(window, scaleMode);
 }
 
 void ShowCursorFor(bool fullscreen) { SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE); }
 
-SDL_Rect ToRect(const Viewport& viewport) {
-  return {viewport.x, viewport.y, viewport.width, viewport.height};
-}
-
 }  // namespace
 
-SdlVideo::SdlVideo(ScaleMode scaleMode, bool fullscreen, int width, int height)
+SdlVideo::SdlVideo(ScaleMode scaleMode, bool fullscreen, RendererChoice renderer, int width,
+                   int height)
     : scaleMode_(scaleMode),
       window_(CreateWindow(scaleMode, fullscreen, width, height)),
-      renderer_(CreateRenderer(window_.get())),
-      pixels_(std::make_unique<std::uint32_t[]>(kScreenWidth * kScreenHeight)) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-    maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
-  }
-  targetsSupported_ = SDL_RenderTargetSupported(renderer_.get());
-  CreateScreenTexture();
+      presenter_(CreatePresenter(window_.get(), scaleMode, renderer)) {
   ShowCursorFor(fullscreen);
-  std::fill_n(pixels_.get(), kScreenWidth * kScreenHeight, 0xFF000000u);
-  UploadPixels();
   Redraw();
-}
-
-void SdlVideo::CreateScreenTexture() {
-  screen_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-  if (!screen_) ThrowSdlError("cannot make the screen texture");
-  SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
-}
-
-void SdlVideo::RecreateTextures() {
-  upscaled_.reset();
-  upscaleFactor_ = 0;
-  CreateScreenTexture();
-  UploadPixels();
-}
-
-void SdlVideo::Show(const Frame& frame) {
-  ConvertFrame(frame, BuildColourTable(frame), pixels_.get());
-  UploadPixels();
-  Redraw();
-}
-
-void SdlVideo::UploadPixels() {
-  SDL_UpdateTexture(screen_.get(), nullptr, pixels_.get(),
-                    kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
-}
-
-void SdlVideo::Redraw() {
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
-  if (width <= 0 || height <= 0) return;  // minimised
-  DrawScaled(width, height);
-  SDL_RenderPresent(renderer_.get());
-}
-
-void SdlVideo::DrawScaled(int outputWidth, int outputHeight) {
-  const Viewport viewport = scaleMode_ == ScaleMode::kAspect
-                                ? AspectViewport(outputWidth, outputHeight)
-                                : IntegerViewport(outputWidth, outputHeight);
-  if (scaleMode_ == ScaleMode::kAspect && targetsSupported_) {
-    DrawThroughUpscale(viewport);
-    return;
-  }
-  // Integer mode, or a renderer without target textures: nearest pixels straight
-  // to the window.
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  const SDL_Rect destination = ToRect(viewport);
-  SDL_RenderCopy(renderer_.get(), screen_.get(), nullptr, &destination);
-}
-
-void SdlVideo::DrawThroughUpscale(const Viewport& viewport) {
-  const bool haveUpscale = EnsureUpscaleTexture(CoveringScaleFactor(viewport, maxTextureSize_));
-  if (haveUpscale) {
-    SDL_SetRenderTarget(renderer_.get(), upscaled_.get());
-    SDL_RenderCopy(renderer_.get(), screen_.get(), nullptr, nullptr);
-  }
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  const SDL_Rect destination = ToRect(viewport);
-  SDL_RenderCopy(renderer_.get(), haveUpscale ? upscaled_.get() : screen_.get(), nullptr,
-                 &destination);
-}
-
-bool SdlVideo::EnsureUpscaleTexture(int factor) {
-  if (upscaled_ && factor == upscaleFactor_) return true;
-  upscaled_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, kScreenWidth * factor,
-                                    kScreenHeight * factor));
-  upscaleFactor_ = upscaled_ ? factor : 0;
-  if (upscaled_) SDL_SetTextureScaleMode(upscaled_.get(), SDL_ScaleModeLinear);
-  return upscaled_ != nullptr;
 }
 
 bool SdlVideo::IsFullscreen() const {
@@ -146,7 +77,7 @@ bool SdlVideo::IsFullscreen() const {
 
 void SdlVideo::SetScaling(ScaleMode scaleMode) {
   scaleMode_ = scaleMode;
-  Redraw();
+  presenter_->SetScaling(scaleMode);
 }
 
 void SdlVideo::SetFullscreen(bool fullscreen) {
