@@ -2,6 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# A new build folder uses Ninja where it is installed: it keeps both cores busy where make's
+# per-target steps leave one idle. A folder keeps the generator it was made with.
+export CMAKE_GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles)
 
 .PHONY: play test build package clean
 

@@ -118,7 +118,7 @@ void WaitUntilIdle(pid_t pid) {
   const auto giveUp = std::chrono::steady_clock::now() + 20s;
   long long before = CpuTime(pid);
   while (std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(150ms);
     const long long now = CpuTime(pid);
     if (now == before) return;
     before = now;
@@ -179,7 +179,7 @@ TEST(WindowAndReplay, ShowTheSameScreenForTheSameKeys) {
   ASSERT_EQ(
       RunCommand(xdotool + "search --sync --onlyvisible --name '^Halfstep$' windowfocus --sync"),
       0);
-  ASSERT_EQ(RunCommand(xdotool + "key --delay 40 " + windowKeys), 0);
+  ASSERT_EQ(RunCommand(xdotool + "key --delay 15 " + windowKeys), 0);
   WaitUntilIdle(game.Pid());
   ASSERT_EQ(RunCommand(xdotool + "key F12"), 0);
   WaitUntilIdle(game.Pid());
