@@ -1,12 +1,16 @@
 // halfstep: the game in a desktop window.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/install_paths.h"
 #include "app/program_dir.h"
-#include "app/save_folder.h"
+#include "app/settings.h"
+#include "app/window_options.h"
 #include "data/data_error.h"
 #include "host/sdl/preference_path.h"
 #include "host/sdl/sdl_host.h"
@@ -16,73 +20,33 @@
 namespace halfstep {
 namespace {
 
+constexpr char kProgram[] = "halfstep";
 constexpr int kExitOk = 0;
 constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
 
-constexpr const char* kUsage =
-    "usage: halfstep [--integer-scale] [--fullscreen] [--renderer software|gpu] [--data DIR]\n"
-    "                [--save-dir DIR]\n"
-    "\n"
-    "  --integer-scale  square pixels at a whole-number size instead of 4:3\n"
-    "  --fullscreen     start in fullscreen (Alt+Enter switches at any time)\n"
-    "  --renderer R     software: the processor draws the window; gpu: the graphics card\n"
-    "                   does (default: the graphics card when there is a real one)\n"
-    "  --data DIR       the gamedata folder (default: gamedata beside the program)\n"
-    "  --save-dir DIR   the folder of the save file (default: the gamedata folder, or\n"
-    "                   ~/.local/share/halfstep where that cannot be written)\n"
-    "  --help           show this text\n"
-    "\n"
-    "F12 saves a screenshot as halfstep-NNN.png in the current folder.\n";
-
-struct CommandLine {
+SdlHostOptions HostOptions(const WindowSettings& settings, const WindowOptions& options) {
   SdlHostOptions host;
-  std::optional<std::filesystem::path> dataDir;
-  std::optional<std::filesystem::path> saveDir;
-  bool help = false;
-};
-
-// Empty when the arguments make no sense; the reason is then on stderr.
-std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
-  CommandLine line;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
-      line.help = true;
-    } else if (argument == "--integer-scale") {
-      line.host.scaleMode = ScaleMode::kInteger;
-    } else if (argument == "--fullscreen") {
-      line.host.fullscreen = true;
-    } else if (argument == "--renderer") {
-      const auto choice = i + 1 < argc ? ParseRendererChoice(argv[++i]) : std::nullopt;
-      if (!choice) {
-        std::cerr << "halfstep: --renderer needs software or gpu\n";
-        return std::nullopt;
-      }
-      line.host.renderer = *choice;
-    } else if (argument == "--data") {
-      if (i + 1 == argc) {
-        std::cerr << "halfstep: --data needs a folder\n";
-        return std::nullopt;
-      }
-      line.dataDir = argv[++i];
-    } else if (argument == "--save-dir") {
-      if (i + 1 == argc) {
-        std::cerr << "halfstep: --save-dir needs a folder\n";
-        return std::nullopt;
-      }
-      line.saveDir = argv[++i];
-    } else {
-      std::cerr << "halfstep: unknown argument " << argument << '\n';
-      return std::nullopt;
-    }
-  }
-  return line;
+  host.scaleMode = settings.integerScale ? ScaleMode::kInteger : ScaleMode::kAspect;
+  host.fullscreen = settings.fullscreen;
+  host.windowWidth = settings.width;
+  host.windowHeight = settings.height;
+  host.gamepad = options.gamepad;
+  host.renderer = settings.renderer;
+  return host;
 }
 
-int RunInWindow(const CommandLine& line, const std::filesystem::path& dataDir,
-                const std::filesystem::path& saveDir) {
-  SdlHost host(line.host);
+// The window as it is now, in the terms the settings file keeps.
+WindowSettings SettingsOf(const SdlHost& host) {
+  WindowSettings settings;
+  host.WindowedSize(settings.width, settings.height);
+  settings.fullscreen = host.IsFullscreen();
+  settings.integerScale = host.Scaling() == ScaleMode::kInteger;
+  settings.renderer = host.Renderer();
+  return settings;
+}
+
+int Play(SdlHost& host, const std::filesystem::path& dataDir,
+         const std::filesystem::path& saveDir) {
   try {
     Game game(host, GamedataDir(dataDir), saveDir);
     RunProgram(game, std::nullopt);
@@ -92,6 +56,18 @@ int RunInWindow(const CommandLine& line, const std::filesystem::path& dataDir,
     ShowErrorMessage(error.what());
     return kExitError;
   }
+  return kExitOk;
+}
+
+int RunInWindow(const WindowOptions& options, const std::filesystem::path& dataDir,
+                const std::filesystem::path& saveDir) {
+  const std::filesystem::path settingsPath = SettingsPath(ProcessEnvironment());
+  const WindowSettings kept = LoadSettings(settingsPath);
+  SdlHost host(HostOptions(Override(kept, options.overrides), options));
+  const WindowSettings atStart = SettingsOf(host);
+  const int status = Play(host, dataDir, saveDir);
+  SaveSettings(settingsPath, KeepChanges(kept, atStart, SettingsOf(host)));
+  return status;
 }
 
 }  // namespace
@@ -99,26 +75,28 @@ int RunInWindow(const CommandLine& line, const std::filesystem::path& dataDir,
 
 int main(int argc, char** argv) {
   using namespace halfstep;
-  const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
-  if (!line) {
-    std::cerr << kUsage;
-    return kExitUsage;
+  WindowOptions options;
+  try {
+    options = ParseWindowOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  } catch (const WindowUsageError& error) {
+    return ReportUsageError(kProgram, error.problem, kWindowUsage);
   }
-  if (line->help) {
-    std::cout << kUsage;
+  if (options.help) {
+    std::cout << kWindowUsage;
     return kExitOk;
   }
-  const std::filesystem::path dataDir =
-      line->dataDir.value_or(ProgramDirectory(argc > 0 ? argv[0] : nullptr) / "gamedata");
-  if (line->saveDir && !MakeFolder(*line->saveDir)) {
-    std::cerr << "halfstep: cannot make the save folder " << line->saveDir->string() << '\n';
-    return kExitUsage;
+  if (options.version) return PrintVersion(kProgram);
+  const std::filesystem::path programDir = ProgramDirectory(argc > 0 ? argv[0] : nullptr);
+  const std::filesystem::path dataDir = options.dataDir.value_or(FindGamedata(programDir));
+  if (options.saveDir && !MakeFolder(*options.saveDir)) {
+    return ReportUsageError(
+        kProgram, "cannot make the save folder '" + options.saveDir->string() + "'", kWindowUsage);
   }
-  const SaveFolder saves =
-      ChooseSaveFolder(line->saveDir, dataDir, [] { return PreferencePath("halfstep"); });
-  if (!saves.notice.empty()) std::cerr << "halfstep: " << saves.notice << '\n';
+  const SaveFolder saves = SaveFolderFor(options.saveDir, dataDir, programDir,
+                                         [] { return PreferencePath("halfstep"); });
+  if (!saves.notice.empty()) std::cerr << kProgram << ": " << saves.notice << '\n';
   try {
-    return RunInWindow(*line, dataDir, saves.folder);
+    return RunInWindow(options, dataDir, saves.folder);
   } catch (const std::exception& error) {
     // The window could not be opened, or something the game never expects.
     ShowErrorMessage(error.what());

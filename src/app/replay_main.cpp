@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/install_paths.h"
 #include "app/program_dir.h"
-#include "app/save_folder.h"
 #include "data/data_error.h"
-#include "data/png_write.h"
+#include "host/png_write.h"
 #include "data/save_file.h"
 #include "host/headless/headless_host.h"
 #include "shell/game.h"
@@ -24,18 +25,41 @@
 namespace halfstep {
 namespace {
 
+constexpr char kProgram[] = "halfstep-replay";
 constexpr int kExitEnded = 0;
 constexpr int kExitDataError = 1;
-constexpr int kExitUsage = 2;
 constexpr int kExitScriptUsedUp = 3;
 
 constexpr const char* kUsage =
     "usage: halfstep-replay [--data DIR] [--save-dir DIR] [--seed N]\n"
     "                       [--keys SCRIPT | --keys-file FILE]\n"
     "                       [--dump-state FILE] [--dump-screen FILE] [--dump-text FILE]\n"
-    "                       [--screenshot FILE.png]\n";
+    "                       [--screenshot FILE.png] [--help] [--version]\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Runs the whole game on a headless host with keys from a script and a virtual clock.\n"
+    "\n"
+    "  --data DIR            the gamedata folder (default: gamedata beside the program, else\n"
+    "                        the installed gamedata)\n"
+    "  --save-dir DIR        the folder of the save file, made if missing (default: where the\n"
+    "                        window program keeps it)\n"
+    "  --seed N              seed the random generator with N instead of the clock\n"
+    "  --keys SCRIPT         the keys: up down left right esc enter space bksp tab, any other\n"
+    "                        single character for itself, TOKEN*N for N repeats, idle for a\n"
+    "                        poll that finds no key\n"
+    "  --keys-file FILE      the script read from a file\n"
+    "  --dump-state FILE     the 1900-byte save-slot image of the state at the end\n"
+    "  --dump-screen FILE    the 64000 pixel indices and the 768 palette levels\n"
+    "  --dump-text FILE      the text grid, 25 lines of 40 characters\n"
+    "  --screenshot FILE.png the screen as a 320 x 200 PNG\n"
+    "\n"
+    "Exit status: 0 the program ended, 3 the game asked for a key after the script ran out\n"
+    "(both write the dumps), 1 a data error, 2 bad usage.\n";
 
 struct Options {
+  bool help = false;
+  bool version = false;
   std::filesystem::path dataDir;
   std::optional<std::filesystem::path> saveDir;
   std::optional<double> seed;
@@ -57,13 +81,17 @@ std::optional<double> ParseSeed(const std::string& text) {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  options.dataDir = ProgramDirectory(argv[0]) / "gamedata";
+  options.dataDir = FindGamedata(ProgramDirectory(argv[0]));
   auto value = [&](int& i) -> std::string {
     if (i + 1 >= argc) throw UsageError{std::string(argv[i]) + " needs a value"};
     return argv[++i];
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    if (arg == "--help" || arg == "--version") {
+      (arg == "--help" ? options.help : options.version) = true;
+      return options;
+    }
     if (arg == "--data")
       options.dataDir = value(i);
     else if (arg == "--save-dir")
@@ -145,19 +173,23 @@ int Run(int argc, char** argv) {
     options = ParseOptions(argc, argv);
     keys = ParseKeyScript(ScriptText(options));
   } catch (const UsageError& error) {
-    std::cerr << "halfstep-replay: " << error.message << "\n" << kUsage;
-    return kExitUsage;
+    return ReportUsageError(kProgram, error.message, kUsage);
   } catch (const std::invalid_argument& error) {
-    std::cerr << "halfstep-replay: " << error.what() << "\n" << kUsage;
-    return kExitUsage;
+    return ReportUsageError(kProgram, error.what(), kUsage);
   }
+  if (options.help) {
+    std::cout << kUsage << kHelp;
+    return kExitEnded;
+  }
+  if (options.version) return PrintVersion(kProgram);
 
   // Where the window program would keep the saves, made only when it is needed.
-  const SaveFolder saves = ChooseSaveFolder(options.saveDir, options.dataDir, [] {
-    std::filesystem::path user = UserDataFolder();
-    return user.empty() || MakeFolder(user) ? user : std::filesystem::path();
-  });
-  if (!saves.notice.empty()) std::cerr << "halfstep-replay: " << saves.notice << "\n";
+  const SaveFolder saves =
+      SaveFolderFor(options.saveDir, options.dataDir, ProgramDirectory(argv[0]), [] {
+        std::filesystem::path user = UserDataFolder();
+        return user.empty() || MakeFolder(user) ? user : std::filesystem::path();
+      });
+  if (!saves.notice.empty()) std::cerr << kProgram << ": " << saves.notice << "\n";
   HeadlessHost host(std::move(keys), LocalTimeOfDaySeconds());
   Game game(host, GamedataDir(options.dataDir), saves.folder);
   int status = kExitEnded;

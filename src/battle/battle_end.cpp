@@ -76,7 +76,8 @@ void ShowVictory(Game& g, int count) {
   }
   d.ClearScreen();
   DrawBorderFrame(g, 11, 12, 307, kScreenHeight, 8);
-  d.SetTextColour(g.state.TextColour);
+  // The screen prints in the colour in force: the text colour the party panel left, or the title
+  // colour when the defeat text came in the same turn.
   d.PrintAt(5, 8, "You defeated the enemy!");
   PrintSum(g, 6, "EXP gained: ", exp);
   PrintSum(g, 7, "Gold gained: ", gold);

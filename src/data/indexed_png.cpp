@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "data/data_error.h"
-#include "data/png_write.h"
+#include "host/png_write.h"
 
 namespace halfstep {
 

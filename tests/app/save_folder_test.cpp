@@ -23,6 +23,8 @@ namespace {
 TEST(SaveFolder, TheUserDataFolderIsNamedAsSdlNamesIt) {
   EXPECT_EQ(UserDataFolder("/x/data", "/home/pat"), "/x/data/halfstep");
   EXPECT_EQ(UserDataFolder(nullptr, "/home/pat"), "/home/pat/.local/share/halfstep");
+  // Set but empty is still set, as SDL reads it, so the window program and the replay agree.
+  EXPECT_EQ(UserDataFolder("", "/home/pat"), "/halfstep");
   EXPECT_EQ(UserDataFolder(nullptr, nullptr), "");
 }
 

@@ -185,6 +185,24 @@ TEST_F(BattleEndTest, AnAttackOnAllThatFellsTheLastMemberEndsInDefeatOverTheBatt
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.party[k].PowerFactor, 1);
 }
 
+TEST_F(BattleEndTest, TheVictoryScreenPrintsInTheColourInForce) {
+  // After an ordinary last turn the party panel has left the text colour.
+  Start("a a a");  // Fight, slot 1, the blow's message; the victory screen waits
+  Battle();
+  EXPECT_EQ(At(5, 8).substr(0, 23), "You defeated the enemy!");
+  EXPECT_EQ(Ink(5, 8), 123);
+  // A fallen party facing a monster that came without hit points: the one end of turn shows the
+  // defeat text in the title colour and then finds the monsters beaten too.
+  data.monsters = {PlainMonster("Husk", 0)};
+  Game& h = Start("a");  // the defeat text; the victory screen waits
+  for (int k = 1; k <= 3; ++k) h.party[k].HP = 0;
+  Battle(1);
+  EXPECT_EQ(h.BattleOutcome, 2);
+  EXPECT_EQ(At(5, 8).substr(0, 23), "You defeated the enemy!");
+  EXPECT_EQ(Ink(5, 8), 113);
+  EXPECT_EQ(Ink(6, 8), 113);
+}
+
 TEST_F(BattleEndTest, AWonRandomBattleContinuesTheWalkWithAFreshCountdown) {
   auto walk = [&](const std::string& keys) -> Game& {
     Game& g = Start(keys);

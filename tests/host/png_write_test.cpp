@@ -1,4 +1,4 @@
-#include "data/png_write.h"
+#include "host/png_write.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -170,8 +170,11 @@ TEST(WindowAndReplay, ShowTheSameScreenForTheSameKeys) {
   const std::string replayKeys = "x x down a left left up right";
   const std::string windowKeys = "x x Down a Left Left Up Right";
 
-  Child game({bin + "/halfstep", "--data", world.Dir().string()},
-             {"DISPLAY=" + screen.Display(), "SDL_VIDEODRIVER=x11"}, shots);
+  // Its own config folder: the player's kept window settings neither steer the run nor change.
+  Child game({bin + "/halfstep", "--data", world.Dir().string(), "--no-gamepad"},
+             {"DISPLAY=" + screen.Display(), "SDL_VIDEODRIVER=x11",
+              "XDG_CONFIG_HOME=" + (world.Dir() / "config").string()},
+             shots);
   const std::string xdotool = "DISPLAY=" + screen.Display() + " timeout 30 xdotool ";
   ASSERT_EQ(
       RunCommand(xdotool + "search --sync --onlyvisible --name '^Halfstep$' windowfocus --sync"),

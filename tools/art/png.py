@@ -35,15 +35,24 @@ def WriteIndexed(path, width, height, pixels, palette):
         out.write(_Chunk(b"IEND", b""))
 
 
-def WriteRgb(path, width, height, rgbRows):
-    """rgbRows: height rows of width (r, g, b) triples, 0..255."""
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    rows = (bytes(channel for pixel in row for channel in pixel) for row in rgbRows)
+def _WriteTrueColour(path, width, height, colourType, pixelRows):
+    header = struct.pack(">IIBBBBB", width, height, 8, colourType, 0, 0, 0)
+    rows = (bytes(channel for pixel in row for channel in pixel) for row in pixelRows)
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n")
         out.write(_Chunk(b"IHDR", header))
         out.write(_Chunk(b"IDAT", _Scanlines(rows)))
         out.write(_Chunk(b"IEND", b""))
+
+
+def WriteRgb(path, width, height, rgbRows):
+    """rgbRows: height rows of width (r, g, b) triples, 0..255."""
+    _WriteTrueColour(path, width, height, 2, rgbRows)
+
+
+def WriteRgba(path, width, height, rgbaRows):
+    """rgbaRows: height rows of width (r, g, b, a) quadruples, 0..255."""
+    _WriteTrueColour(path, width, height, 6, rgbaRows)
 
 
 def ReadIndexed(path):

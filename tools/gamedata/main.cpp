@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "art_sources.h"
 #include "build.h"
 #include "check.h"
@@ -18,17 +19,21 @@
 namespace halfstep {
 namespace {
 
-constexpr int kUsage = 2;
+constexpr char kProgram[] = "halfstep-data";
+
+constexpr const char* kUsageText =
+    "usage:\n"
+    "  halfstep-data build SOURCES OUT     compile sources into a gamedata directory\n"
+    "  halfstep-data check [--report-only] [--quiet] [--points] DIR\n"
+    "                                      prove the invariants the game relies on\n"
+    "  halfstep-data dump DIR OUT          turn gamedata back into sources\n"
+    "  halfstep-data render DIR OUT.png [AREA]\n"
+    "                                      draw the outdoor world or one area\n"
+    "  halfstep-data --help | --version\n";
 
 int Usage() {
-  std::cerr << "usage:\n"
-               "  halfstep-data build SOURCES OUT     compile sources into a gamedata directory\n"
-               "  halfstep-data check [--report-only] [--quiet] [--points] DIR\n"
-               "                                      prove the invariants the game relies on\n"
-               "  halfstep-data dump DIR OUT          turn gamedata back into sources\n"
-               "  halfstep-data render DIR OUT.png [AREA]\n"
-               "                                      draw the outdoor world or one area\n";
-  return kUsage;
+  std::cerr << kUsageText;
+  return kExitUsage;
 }
 
 int RunBuild(const std::vector<std::string>& args) {
@@ -134,6 +139,11 @@ int RunRender(const std::vector<std::string>& args) {
 
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage();
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::cout << kUsageText;
+    return 0;
+  }
+  if (args[0] == "--version") return PrintVersion(kProgram);
   std::vector<std::string> rest(args.begin() + 1, args.end());
   try {
     if (args[0] == "build") return RunBuild(rest);
@@ -144,7 +154,7 @@ int Run(const std::vector<std::string>& args) {
     std::cerr << "halfstep-data " << args[0] << ": " << e.what() << "\n";
     return 1;
   }
-  return Usage();
+  return ReportUsageError(kProgram, "unknown command '" + args[0] + "'", kUsageText);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/rounding.h"
+#include "walk.h"
 #include "world_rules.h"
 
 namespace halfstep {
@@ -47,37 +48,21 @@ class Explorer {
   Explorer(const GameView& view, Violations& violations)
       : view_(view),
         violations_(violations),
-        town_(view.town ? &*view.town : nullptr),
-        talk_(view.talk ? &*view.talk : nullptr),
-        boxes_(view.boxes ? &*view.boxes : nullptr),
+        walk_(view),
         foot_(static_cast<std::size_t>(view.AreaCount()) * kPositions, 0),
         boat_(foot_.size(), 0),
         boatSpot_(foot_.size(), 0),
         battle_(static_cast<std::size_t>(view.AreaCount()) + 1, 0),
         deepWater_(battle_.size(), 0),
-        sensitiveMark_(foot_.size(), 0),
-        tiles_(foot_.size(), 0) {
-    // The tile under every on-screen position, looked up once.
-    for (int area = 1; area <= view.AreaCount(); ++area) {
-      for (int i = 0; i < kPositions; ++i) {
-        Pos p{i % (kMaxX + 1), i / (kMaxX + 1)};
-        tiles_[static_cast<std::size_t>(Index(area, p))] =
-            static_cast<std::int16_t>(TileAt(view.Map(area), p));
-      }
-    }
-  }
+        sensitiveMark_(foot_.size(), 0) {}
 
   Reach Run();
 
  private:
   int Index(int area, Pos p) const { return (area - 1) * kPositions + p.y * (kMaxX + 1) + p.x; }
   int Tile(int area, Pos p) const {
-    if (area == kSceneArea) {
-      touched_ = true;
-      return TileAt(view_, area, p, scene_);
-    }
-    if (!OnScreen(p) || !view_.HasArea(area)) return TileAt(view_, area, p, false);
-    return tiles_[static_cast<std::size_t>(Index(area, p))];
+    if (area == kSceneArea) touched_ = true;
+    return walk_.Tile(area, p, scene_);
   }
   void Gain(bool& capability) {
     if (!capability) changed_ = true;
@@ -90,12 +75,11 @@ class Explorer {
   void ExpandFoot(const Node& n);
   void ExpandBoat(const Node& n);
   void Step(int area, Pos from, Pos step);
-  bool FollowTransition(int& area, Pos& p, Pos& drawn);
-  void Entered(int area, Pos& p, Pos& drawn);
+  void Entered(int area);
+  void SceneReached();
   void OpenChest(int area, Pos p);
   void Talk(int area, Pos p);
-  // True when the toll booth lets the party through.
-  bool EnterBuilding(int area, Pos& p);
+  void EnterBuilding(int area, Pos p);
   void Battle(int area, Pos p);
   // Marks a place where the boat can wait; true when it is new.
   bool Moor(int area, Pos p);
@@ -105,9 +89,7 @@ class Explorer {
 
   const GameView& view_;
   Violations& violations_;
-  Lookup<TownRecord> town_;
-  Lookup<TalkRecord> talk_;
-  Lookup<ChestBoxRecord> boxes_;
+  WalkWorld walk_;
   std::vector<std::uint8_t> foot_, boat_, boatSpot_;  // by node: reached on foot, by boat; moorings
   std::vector<std::uint8_t> battle_, deepWater_;      // by area
   std::deque<Node> footQueue_, boatQueue_;
@@ -121,7 +103,6 @@ class Explorer {
   mutable bool touched_ = false;
   std::vector<Node> sensitive_;
   std::vector<std::uint8_t> sensitiveMark_;
-  std::vector<std::int16_t> tiles_;
   bool coin_ = false, shard_ = false, flag2_ = false, flag3_ = false, boatPlaced_ = false,
        roc_ = false, rocBoarded_ = false, scene_ = false;
 };
@@ -144,7 +125,7 @@ void Explorer::FindPoints() {
         Pos centre{2 * col, 2 * row};
         std::string where = CellText(col, row);
         if (t == kChestTile) {
-          const ChestBoxRecord* box = boxes_.Find(area, centre);
+          const ChestBoxRecord* box = walk_.Box(area, centre);
           std::string what = "a chest";
           if (box) {
             int k = RoundToInt16(box->Chest);
@@ -153,14 +134,14 @@ void Explorer::FindPoints() {
           }
           book_.AddCell('c', area, col, row, {"zmap.map", area, where, what});
         } else if (IsPersonTile(t)) {
-          const TalkRecord* talk = talk_.Find(area, centre);
+          const TalkRecord* talk = walk_.Talk(area, centre);
           std::string what =
               talk ? "a person (text " + std::to_string(talk->Start) + ")" : "a person";
           book_.AddCell('p', area, col, row, {"zmap.map", area, where, what});
         } else if (t == kDoorTile) {
           book_.AddCell(
               'd', area, col, row,
-              {"zmap.map", area, where, DoorWhat(town_.Find(area, centre), area, centre)});
+              {"zmap.map", area, where, DoorWhat(walk_.Town(area, centre), area, centre)});
         }
       }
     }
@@ -242,46 +223,29 @@ void Explorer::ExpandFoot(const Node& n) {
 
 void Explorer::ExpandBoat(const Node& n) {
   for (Pos d : kSteps) {
-    Pos p{n.p.x + d.x, n.p.y + d.y};
-    int t = Tile(n.area, p);
-    if (t == kLandingTile || t == kDockTile) {
+    BoatStep b = walk_.OnBoat(n.area, n.p, d);
+    if (b.kind == BoatStep::Land) {
       if (Moor(n.area, n.p)) WalkAgainBeside(n.area, n.p);
-      VisitFoot(n.area, p);
-    } else if (!OnScreen(p)) {
-      int area = CrossScreenEdge(n.area, p);
-      VisitBoat(area, p);
-    } else if (t != kShoal) {
-      VisitBoat(n.area, p);
+      VisitFoot(b.area, b.p);
+    } else if (b.kind == BoatStep::Sail) {
+      VisitBoat(b.area, b.p);
     }
   }
 }
 
-void Explorer::Entered(int area, Pos& p, Pos& drawn) {
+void Explorer::Entered(int area) {
   if (area == kRocTrigger) Gain(roc_);
-  if (area == kSceneArea) touched_ = true;
-  if (area == kSceneArea && shard_ && !scene_) {
-    Gain(scene_);
-    reach_.sceneReached = true;
-    book_.Reach(scenePoint_);
-    p = drawn = Pos{kSceneEndX, kSceneEndY};
-  }
 }
 
-bool Explorer::FollowTransition(int& area, Pos& p, Pos& drawn) {
-  const TownRecord* r = town_.Find(area, p);
-  if (!r || !view_.HasArea(r->V1)) return false;
-  Pos to = Destination(*r, p);
-  drawn = Pos{r->V2 < kKeepCoordinate ? r->V2 : drawn.x, r->V3 < kKeepCoordinate ? r->V3 : drawn.y};
-  if (!OnScreen(to)) return false;
-  area = r->V1;
-  p = to;
-  Entered(area, p, drawn);
-  return true;
+void Explorer::SceneReached() {
+  Gain(scene_);
+  reach_.sceneReached = true;
+  book_.Reach(scenePoint_);
 }
 
 void Explorer::OpenChest(int area, Pos p) {
   book_.ReachCell('c', area, p);
-  const ChestBoxRecord* box = boxes_.Find(area, p);
+  const ChestBoxRecord* box = walk_.Box(area, p);
   if (!box) return;
   int item = view_.ChestItem(RoundToInt16(box->Chest));
   if (item == kCoin) Gain(coin_);
@@ -291,7 +255,7 @@ void Explorer::OpenChest(int area, Pos p) {
 
 void Explorer::Talk(int area, Pos p) {
   book_.ReachCell('p', area, p);
-  const TalkRecord* r = talk_.Find(area, p);
+  const TalkRecord* r = walk_.Talk(area, p);
   if (!r) return;
   if (r->Start == kLadyText || r->Start == kWitchText) touched_ = true;
   if (r->Start == kLadyText) {
@@ -306,71 +270,43 @@ void Explorer::Talk(int area, Pos p) {
   if (r->Start == kWitchText && flag2_) Gain(flag3_);
 }
 
-bool Explorer::EnterBuilding(int area, Pos& p) {
-  bool passed = false;
+void Explorer::EnterBuilding(int area, Pos p) {
   book_.ReachCell('d', area, p);
-  const TownRecord* r = town_.Find(area, p);
+  const TownRecord* r = walk_.Town(area, p);
   if (r && r->V3 == 0) {
     book_.Reach(innPoint_);
   } else if (r && area == kTrainerArea) {
     book_.Reach(trainerPoint_);
   } else if (r && area == kTollArea && p.x > 28 && p.y > 10) {
-    touched_ = true;
     book_.Reach(tollPoint_);
-    if (coin_) {
-      p = Pos{kTollPassX, kTollPassY};
-      passed = true;
-    }
   }
-  p.y += 1;
-  return passed;
 }
 
 // One pass of the exploration loop: the walker at `from` (on foot) takes one step.
 void Explorer::Step(int area, Pos from, Pos step) {
-  Pos p{from.x + step.x, from.y + step.y};
-  Pos drawn = from;
-  int lastTile = Tile(area, from);
-  bool counted = area < kFirstSafeArea;
-  if (!OnScreen(p)) {
-    if (area <= kLastOutdoorArea) {
-      int left = area;
-      area = CrossScreenEdge(area, p);
-      drawn = p;
-      if (!view_.HasArea(area)) return;
-      Entered(area, p, drawn);
-      int t = Tile(area, p);
-      if (t >= 1 && Blocks(t)) {
-        violations_.Add({"zmap.map", 0, area, PositionText(p),
-                         "walking off area " + std::to_string(left) + " lands on " + TileName(t) +
-                             ", which blocks"});
-      }
-    } else if (!FollowTransition(area, p, drawn)) {
-      return;
-    }
+  WalkStory story{coin_, shard_, scene_};
+  FootStep s = walk_.OnFoot(story, area, from, step, [this](int a, Pos q) {
+    return boatSpot_[static_cast<std::size_t>(Index(a, q))] != 0;
+  });
+  if (s.storyDependent) touched_ = true;
+  for (int i = 0; i < s.enteredCount; ++i) Entered(s.entered[static_cast<std::size_t>(i)]);
+  if (s.scene) SceneReached();
+  if (s.wall) {
+    violations_.Add({"zmap.map", 0, s.wall->area, PositionText(s.wall->p),
+                     "walking off area " + std::to_string(s.wall->fromArea) + " lands on " +
+                         TileName(s.wall->tile) + ", which blocks"});
   }
-  int t = Tile(area, p);
-  bool passed = false;
-  if (t != lastTile) {
-    if (t == kChestTile) {
-      OpenChest(area, p);
-    } else if (t == kDoorTile) {
-      passed = EnterBuilding(area, p);
-    } else if (IsTransitionTile(t)) {
-      counted = false;
-      if (!FollowTransition(area, p, drawn)) return;
-    }
-  }
-  if (IsPersonTile(Tile(area, p))) Talk(area, p);
-  if (OnScreen(p) && boatSpot_[static_cast<std::size_t>(Index(area, p))]) {
-    VisitBoat(area, p);
+  if (s.chest) OpenChest(s.area, *s.chest);
+  if (s.door) EnterBuilding(s.area, *s.door);
+  if (s.person) Talk(s.area, *s.person);
+  if (!s.ok) return;
+  if (s.boardsBoat) {
+    VisitBoat(s.area, s.p);
     return;
   }
-  if (Blocks(Tile(area, p))) p = drawn;
-  if (!OnScreen(p)) return;
-  if (passed && p == Pos{kTollPassX, kTollPassY + 1}) book_.Reach(passPoint_);
-  if (counted) Battle(area, p);
-  VisitFoot(area, p);
+  if (s.passedToll) book_.Reach(passPoint_);
+  if (s.counted) Battle(s.area, s.p);
+  VisitFoot(s.area, s.p);
 }
 
 void Explorer::Drain() {

@@ -14,8 +14,8 @@ namespace halfstep {
 
 namespace {
 
-constexpr int kScreenWidth = MapRecord::kVisibleColumns * kTilePixels;  // 306
-constexpr int kScreenHeight = MapRecord::kVisibleRows * kTilePixels;    // 187
+constexpr int kAreaPixelWidth = MapRecord::kVisibleColumns * kTilePixels;  // 306
+constexpr int kAreaPixelHeight = MapRecord::kVisibleRows * kTilePixels;    // 187
 constexpr int kScreensPerRow = 8;
 
 struct Drawing {
@@ -71,12 +71,13 @@ IndexedImage Blank(int width, int height) {
 
 IndexedImage RenderWorld(const FileSet& gamedata) {
   Drawing d = ReadDrawing(gamedata);
-  IndexedImage out = Blank(kScreensPerRow * kScreenWidth, kScreensPerRow * kScreenHeight);
+  IndexedImage out = Blank(kScreensPerRow * kAreaPixelWidth, kScreensPerRow * kAreaPixelHeight);
   for (int area = 1;
        area <= kScreensPerRow * kScreensPerRow && area <= static_cast<int>(d.maps.size()); ++area) {
     int screen = area - 1;
     DrawArea(d, d.maps[static_cast<std::size_t>(screen)], out,
-             (screen % kScreensPerRow) * kScreenWidth, (screen / kScreensPerRow) * kScreenHeight);
+             (screen % kScreensPerRow) * kAreaPixelWidth,
+             (screen / kScreensPerRow) * kAreaPixelHeight);
   }
   return out;
 }
@@ -87,7 +88,7 @@ IndexedImage RenderArea(const FileSet& gamedata, int area) {
     throw DataError("gamedata/zmap.map", "holds areas 1.." + std::to_string(d.maps.size()) +
                                              "; there is no area " + std::to_string(area));
   }
-  IndexedImage out = Blank(kScreenWidth, kScreenHeight);
+  IndexedImage out = Blank(kAreaPixelWidth, kAreaPixelHeight);
   DrawArea(d, d.maps[static_cast<std::size_t>(area - 1)], out, 0, 0);
   return out;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "data/png_write.h"
+#include "host/png_write.h"
 
 namespace halfstep {
 namespace {

@@ -54,6 +54,11 @@ GpuPresenter::GpuPresenter(SdlPtr<SDL_Renderer> renderer, ScaleMode scaleMode)
   UploadPixels();
 }
 
+void GpuPresenter::SetScaling(ScaleMode scaleMode) {
+  scaleMode_ = scaleMode;
+  Redraw();
+}
+
 void GpuPresenter::CreateScreenTexture() {
   screen_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));

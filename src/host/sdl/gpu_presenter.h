@@ -18,6 +18,7 @@ class GpuPresenter : public Presenter {
   void Show(const Frame& frame) override;
   void Redraw() override;
   void Reset() override;
+  void SetScaling(ScaleMode scaleMode) override;
 
  private:
   void CreateScreenTexture();

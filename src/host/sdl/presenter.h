@@ -29,6 +29,8 @@ class Presenter {
   virtual void Redraw() = 0;
   // After the graphics device lost what it held.
   virtual void Reset() {}
+  // Scales from now on as scaleMode says, and shows the picture so.
+  virtual void SetScaling(ScaleMode scaleMode) = 0;
 };
 
 }  // namespace halfstep

@@ -8,13 +8,6 @@
 
 namespace halfstep {
 
-std::optional<RendererChoice> ParseRendererChoice(std::string_view name) {
-  if (name == "auto") return RendererChoice::kAuto;
-  if (name == "software") return RendererChoice::kSoftware;
-  if (name == "gpu") return RendererChoice::kGpu;
-  return std::nullopt;
-}
-
 bool IsSoftwareRasteriser(std::string_view glRenderer) {
   std::string lower(glRenderer);
   std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -1,6 +1,7 @@
 // Which way frames reach the window: through the graphics processor (SDL's accelerated
 // renderer), or drawn by the processor into the window's own pixels, which is lighter wherever
 // "accelerated" would only mean a graphics library emulating a graphics processor in software.
+// The choice itself needs no SDL: the window program's settings and options name it too.
 #pragma once
 
 #include <optional>
@@ -15,7 +16,25 @@ enum class RendererChoice {
 };
 
 // "software" or "gpu" (and "auto"); empty for anything else.
-std::optional<RendererChoice> ParseRendererChoice(std::string_view name);
+constexpr std::optional<RendererChoice> ParseRendererChoice(std::string_view name) {
+  if (name == "auto") return RendererChoice::kAuto;
+  if (name == "software") return RendererChoice::kSoftware;
+  if (name == "gpu") return RendererChoice::kGpu;
+  return std::nullopt;
+}
+
+// The name ParseRendererChoice reads back.
+constexpr std::string_view RendererChoiceName(RendererChoice choice) {
+  switch (choice) {
+    case RendererChoice::kSoftware:
+      return "software";
+    case RendererChoice::kGpu:
+      return "gpu";
+    case RendererChoice::kAuto:
+      break;
+  }
+  return "auto";
+}
 
 // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser that runs on the processor.
 bool IsSoftwareRasteriser(std::string_view glRenderer);

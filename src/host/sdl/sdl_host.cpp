@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 
-#include "data/png_write.h"
+#include "host/png_write.h"
+#include "host/sdl/gamepad.h"
 #include "host/sdl/key_map.h"
 #include "host/sdl/local_clock.h"
 #include "host/sdl/present_log.h"
@@ -20,7 +22,7 @@ namespace {
 
 // Long waits for time are cut into slices so that a clock jump cannot strand the game.
 constexpr double kLongestWaitSeconds = 1.0;
-constexpr int kNoTimeout = -1;
+constexpr double kNoTimeout = std::numeric_limits<double>::infinity();
 
 bool IsEnterKey(SDL_Scancode scancode) {
   return scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
@@ -38,8 +40,10 @@ bool NeedsRedraw(const SDL_WindowEvent& window) {
   }
 }
 
-int WaitMilliseconds(double remainingSeconds) {
-  const double seconds = std::min(remainingSeconds, kLongestWaitSeconds);
+// SDL's event wait for timeoutSeconds: -1, no end, for kNoTimeout.
+int WaitMilliseconds(double timeoutSeconds) {
+  if (timeoutSeconds == kNoTimeout) return -1;
+  const double seconds = std::min(timeoutSeconds, kLongestWaitSeconds);
   // Rounded up: waking a little early would only spin round the loop again.
   return std::max(1, static_cast<int>(std::ceil(seconds * 1000.0)));
 }
@@ -47,8 +51,7 @@ int WaitMilliseconds(double remainingSeconds) {
 }  // namespace
 
 SdlHost::Library::Library() {
-  // Video only: with no joystick subsystem SDL can sleep in the event wait
-  // instead of polling for devices.
+  // Video here; game controllers start with Gamepads, which keeps the event wait asleep.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   }
@@ -58,13 +61,18 @@ SdlHost::Library::~Library() { SDL_Quit(); }
 
 SdlHost::SdlHost(const SdlHostOptions& options)
     : options_(options),
-      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen, options.renderer)),
+      video_(std::make_unique<SdlVideo>(options.scaleMode, options.fullscreen, options.renderer,
+                                        options.windowWidth, options.windowHeight)),
+      gamepads_(std::make_unique<Gamepads>(options.gamepad)),
       lastFrame_(std::make_unique<Frame>()),
       counterStart_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
       presentLog_(PresentLog::FromEnvironment()) {
   // Keys come from scancodes; text input would only wake input methods.
   SDL_StopTextInput();
+  windowedWidth_ = options.windowWidth;
+  windowedHeight_ = options.windowHeight;
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &windowedWidth_, &windowedHeight_);
 }
 
 SdlHost::~SdlHost() = default;
@@ -103,18 +111,21 @@ void SdlHost::WaitForKey(double /*pacedUntil*/) {
 bool SdlHost::SleepForEvents(double deadline) {
   const double remaining = deadline - MonotonicSeconds();
   if (!(remaining > 0.0)) return false;
-  HandleNextEvent(WaitMilliseconds(remaining));
+  HandleNextEvent(remaining);
   return true;
 }
 
-void SdlHost::HandleNextEvent(int timeoutMilliseconds) {
+void SdlHost::HandleNextEvent(double timeoutSeconds) {
+  const double timeout = std::min(timeoutSeconds, gamepads_->LongestWait(MonotonicSeconds()));
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, timeoutMilliseconds)) return;
-  HandleEvent(event);
+  if (SDL_WaitEventTimeout(&event, WaitMilliseconds(timeout))) HandleEvent(event);
+  // Also after a timeout: the controllers are read, and their repeats made, only here.
+  gamepads_->Update();
   // The wait has just read what the window system sent; take the rest without asking again.
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     HandleEvent(event);
   }
+  gamepads_->Repeat(MonotonicSeconds(), keys_);
   RedrawIfPending();
 }
 
@@ -130,7 +141,23 @@ SDL_Window* SdlHost::Window() const { return video_->Window(); }
 
 bool SdlHost::IsFullscreen() const { return video_->IsFullscreen(); }
 
-void SdlHost::ToggleFullscreen() { video_->SetFullscreen(!video_->IsFullscreen()); }
+void SdlHost::ToggleFullscreen() {
+  // Fullscreen reports the display's size, so the window's own is taken on the way in.
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &windowedWidth_, &windowedHeight_);
+  video_->SetFullscreen(!video_->IsFullscreen());
+}
+
+ScaleMode SdlHost::Scaling() const { return video_->Scaling(); }
+
+void SdlHost::SwitchScaling() {
+  video_->SetScaling(Scaling() == ScaleMode::kAspect ? ScaleMode::kInteger : ScaleMode::kAspect);
+}
+
+void SdlHost::WindowedSize(int& width, int& height) const {
+  width = windowedWidth_;
+  height = windowedHeight_;
+  if (!IsFullscreen()) SDL_GetWindowSize(Window(), &width, &height);
+}
 
 std::filesystem::path SdlHost::SaveScreenshot() {
   const std::filesystem::path path = NextScreenshotPath(options_.screenshotDir);
@@ -149,8 +176,10 @@ std::filesystem::path SdlHost::SaveScreenshot() {
 }
 
 void SdlHost::DrainEvents() {
+  gamepads_->Update();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
+  gamepads_->Repeat(MonotonicSeconds(), keys_);
   RedrawIfPending();
 }
 
@@ -169,6 +198,8 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (NeedsRedraw(event.window)) redrawPending_ = true;
+      // Controllers are not heard without the focus, so nothing they hold may keep repeating.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) gamepads_->ReleaseAll();
       break;
     case SDL_RENDER_DEVICE_RESET:
       video_->RecreateTextures();
@@ -178,6 +209,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       redrawPending_ = true;
       break;
     default:
+      gamepads_->HandleEvent(event, MonotonicSeconds(), keys_);
       break;
   }
 }
@@ -187,6 +219,10 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   const bool isRepeat = key.repeat != 0;
   if (IsEnterKey(scancode) && (key.keysym.mod & KMOD_ALT)) {
     if (!isRepeat) ToggleFullscreen();
+    return;
+  }
+  if (scancode == SDL_SCANCODE_F10) {
+    if (!isRepeat) SwitchScaling();
     return;
   }
   if (scancode == SDL_SCANCODE_F12) {

@@ -20,8 +20,8 @@ SDL_Point StartSize(ScaleMode scaleMode) {
   return scaleMode == ScaleMode::kAspect ? SDL_Point{960, 720} : SDL_Point{960, 600};
 }
 
-SdlPtr<SDL_Window> CreateWindow(ScaleMode scaleMode, bool fullscreen) {
-  const SDL_Point size = StartSize(scaleMode);
+SdlPtr<SDL_Window> CreateWindow(ScaleMode scaleMode, bool fullscreen, int width, int height) {
+  const SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : StartSize(scaleMode);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= kFullscreenFlag;
   SdlPtr<SDL_Window> window{SDL_CreateWindow("Halfstep", SDL_WINDOWPOS_CENTERED,
@@ -62,8 +62,10 @@ void ShowCursorFor(bool fullscreen) { SDL_ShowCursor(fullscreen ? SDL_DISABLE : 
 
 }  // namespace
 
-SdlVideo::SdlVideo(ScaleMode scaleMode, bool fullscreen, RendererChoice renderer)
-    : window_(CreateWindow(scaleMode, fullscreen)),
+SdlVideo::SdlVideo(ScaleMode scaleMode, bool fullscreen, RendererChoice renderer, int width,
+                   int height)
+    : scaleMode_(scaleMode),
+      window_(CreateWindow(scaleMode, fullscreen, width, height)),
       presenter_(CreatePresenter(window_.get(), scaleMode, renderer)) {
   ShowCursorFor(fullscreen);
   Redraw();
@@ -71,6 +73,11 @@ SdlVideo::SdlVideo(ScaleMode scaleMode, bool fullscreen, RendererChoice renderer
 
 bool SdlVideo::IsFullscreen() const {
   return (SDL_GetWindowFlags(window_.get()) & kFullscreenFlag) == kFullscreenFlag;
+}
+
+void SdlVideo::SetScaling(ScaleMode scaleMode) {
+  scaleMode_ = scaleMode;
+  presenter_->SetScaling(scaleMode);
 }
 
 void SdlVideo::SetFullscreen(bool fullscreen) {

@@ -11,7 +11,9 @@ namespace halfstep {
 // Needs SDL's video initialised for its whole lifetime.
 class SdlVideo {
  public:
-  SdlVideo(ScaleMode scaleMode, bool fullscreen, RendererChoice renderer);
+  // A window of width x height when not fullscreen; 0 x 0 for three times the screen.
+  SdlVideo(ScaleMode scaleMode, bool fullscreen, RendererChoice renderer, int width = 0,
+           int height = 0);
 
   void Show(const Frame& frame) { presenter_->Show(frame); }
   // Shows the current picture again, for a window resized, uncovered or reset.
@@ -22,9 +24,12 @@ class SdlVideo {
   SDL_Window* Window() const { return window_.get(); }
   bool IsFullscreen() const;
   void SetFullscreen(bool fullscreen);
+  ScaleMode Scaling() const { return scaleMode_; }
+  void SetScaling(ScaleMode scaleMode);
 
  private:
-  // Declared first so that it outlives the presenter, which draws into it.
+  ScaleMode scaleMode_;
+  // Declared before the presenter so that it outlives it, as the presenter draws into it.
   SdlPtr<SDL_Window> window_;
   std::unique_ptr<Presenter> presenter_;
 };

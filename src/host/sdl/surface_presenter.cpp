@@ -44,6 +44,12 @@ void SurfacePresenter::Redraw() {
   }
 }
 
+void SurfacePresenter::SetScaling(ScaleMode scaleMode) {
+  scaleMode_ = scaleMode;
+  canvas_.reset();  // laid out afresh, and painted whole, on the next look at the window
+  Redraw();
+}
+
 SDL_Surface* SurfacePresenter::WindowSurface(bool& resized) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr || target->w <= 0 || target->h <= 0) return nullptr;

@@ -16,6 +16,7 @@ class SurfacePresenter : public Presenter {
 
   void Show(const Frame& frame) override;
   void Redraw() override;
+  void SetScaling(ScaleMode scaleMode) override;
 
  private:
   // The window's pixels, laid out afresh when its size changed (then `resized` is set).

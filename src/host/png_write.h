@@ -1,6 +1,7 @@
-// Writing a frame as a PNG picture.
+// Writing a frame as a PNG picture: the window's screenshots and the replay program's share it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
@@ -17,5 +18,10 @@ std::uint8_t LevelToChannel(std::uint8_t level);
 // the frame's palette, levels 0..63 scaled to 0..255. Throws std::runtime_error
 // naming the file when it cannot be written.
 void WritePng(const std::filesystem::path& path, const Frame& frame);
+
+// The same for a picture of any size: `pixels` row by row (width x height indices) and
+// `palette` as 256 x (red, green, blue) levels 0..63.
+void WritePng(const std::filesystem::path& path, int width, int height, const std::uint8_t* pixels,
+              const std::array<std::uint8_t, 256 * 3>& palette);
 
 }  // namespace halfstep
