@@ -115,13 +115,21 @@ def read_log(path):
     return frames, answers
 
 
+def game_environment(display, work, log):
+    """The game's environment: this X server, the frame log, and settings and saves of its own
+    (the user's kept window settings would change what is measured, and are left alone)."""
+    env = dict(os.environ, DISPLAY=display, HALFSTEP_PRESENT_LOG=str(log), HOME=str(work),
+               XDG_CONFIG_HOME=str(work / "config"), XDG_DATA_HOME=str(work / "share"))
+    env.pop("SDL_VIDEODRIVER", None)
+    return env
+
+
 def start_up_times(args, program, data, display, work):
     """Milliseconds from starting the program to its first frame, over several starts."""
     times = []
     for n in range(args.starts):
         log = work / f"start-{n}.log"
-        env = dict(os.environ, DISPLAY=display, HALFSTEP_PRESENT_LOG=str(log))
-        env.pop("SDL_VIDEODRIVER", None)
+        env = game_environment(display, work, log)
         started = time.monotonic()
         game = subprocess.Popen([str(program), "--data", str(data), *args.halfstep], cwd=work,
                                 env=env)
@@ -141,8 +149,7 @@ def run(args):
     shutil.copytree(data, work / "gamedata")
     log = work / "present.log"
     server, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, HALFSTEP_PRESENT_LOG=str(log))
-    env.pop("SDL_VIDEODRIVER", None)
+    env = game_environment(display, work, log)
     stretches = []
     try:
         starts = start_up_times(args, program, work / "gamedata", display, work)
