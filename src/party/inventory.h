@@ -25,7 +25,8 @@ int FindFreeSlot(const Game& g);
 // slot holds it and none is free.
 int SlotForItem(const Game& g, int item);
 // Adds `count` of the item to SlotForItem's slot and answers that slot; answers 0 (and
-// changes nothing) when there is no room, or when the slot's quantity would pass 32767. Limits on quantities are the callers' own.
+// changes nothing) when there is no room, or when the slot's quantity would pass 32767. Limits on
+// quantities are the callers' own.
 int AddItem(Game& g, int item, int count = 1);
 // Takes one item from the slot; a slot whose quantity reaches 0 holds item 0 at once.
 void UseUpOne(Game& g, int slot);

@@ -121,7 +121,8 @@ AreaGrid::AreaGrid() {
 }
 
 AreaGrid& AreaGrid::Set(int col, int row, int tile) {
-  cells[col][row] = static_cast<std::int16_t>(tile);
+  cells.at(col).at(row) =
+      static_cast<std::int16_t>(tile);  // a test's slip fails, never writes past
   return *this;
 }
 
