@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/store_records.h"
+#include "party/party_test_game.h"
 #include "shell/tables.h"
 #include "support/world_fixture.h"
 #include "ui/image.h"
@@ -113,22 +114,14 @@ inline void SetUpGame(Game& g) {
     g.items[item.id].Name.Set(item.name);
     g.items[item.id].Price = item.price;
   }
-  g.state.TitleColour = 113;
-  g.state.TextColour = 123;
-  g.state.BorderColour = 26;
-  g.state.BorderStep = -1;
+  SetUpTestParty(g);  // the party of the party's tests, a little worse off
   g.state.Gold = kFixtureGold;
-  const char* names[] = {"", "Aldo", "Brena", "Corwin"};
   for (int m = 1; m <= 3; ++m) {
     PartyMember& p = g.party[m];
-    p.Name.Set(names[m]);
-    p.Level = 1;
-    p.MaxHP = 100;
     p.HP = 40;
     p.MaxMP = 30;
     p.MP = 5;
     p.LearnLevel[10] = 52;
-    p.PowerFactor = 1;
   }
 }
 
