@@ -32,8 +32,6 @@ constexpr int kOneTarget = 1;  // a spell's Scope that acts on one target
 // ChooseTarget's sides.
 constexpr int kMonsterSide = 0, kMemberSide = 1;
 
-PartyMember& Member(Game& g, int m) { return g.party[m]; }
-
 Turn Fight(Game& g, int m) {
   int t = ChooseTarget(g, g.MonsterCount, kMonsterSide);
   if (t == 0) return Turn::Cancelled;
@@ -62,7 +60,7 @@ int SpellTarget(Game& g, const SpellDef& spell) {
 }
 
 Turn Magic(Game& g, int m) {
-  PartyMember& member = Member(g, m);
+  PartyMember& member = g.party[m];
   SpellList(g, m, 17, 11, 0, 3);
   int r = CursorMenu(g, 10, 17, 0, LastKnownOfFirstFour(member), 1, kMenuBattleSpell, kListColour);
   if (r == 0) return Turn::Cancelled;
@@ -188,7 +186,7 @@ void TurnLoop(Game& g) {
     g.BattleActor = g.TurnOrder[turn];
     if (g.BattleActor < kFirstMonsterCombatant) {
       // A cancelled turn comes back to the same member at once.
-      if (Member(g, g.BattleActor).HP > 0 && MemberTurn(g, g.BattleActor) == Turn::Cancelled) {
+      if (g.party[g.BattleActor].HP > 0 && MemberTurn(g, g.BattleActor) == Turn::Cancelled) {
         --turn;
       }
     } else {
@@ -234,7 +232,7 @@ void ShowCommandWords(Game& g) {
 void ShowTurnBanner(Game& g, int member) {
   Display& d = g.display;
   d.MoveCursor(17, 9);
-  d.PrintText(Member(g, member).Name.Trimmed() + "'s ");
+  d.PrintText(g.party[member].Name.Trimmed() + "'s ");
   d.SetTextColour(g.state.TextColour);
   d.PrintText("turn to attack");
   d.EndLine();
@@ -253,7 +251,7 @@ int ChooseTarget(Game& g, int count, int side) {
       d.EndLine();
     }
   } else {
-    for (int k = 1; k <= 3; ++k) d.PrintAt(17 + k, 28, Member(g, k).Name.Full());
+    for (int k = 1; k <= 3; ++k) d.PrintAt(17 + k, 28, g.party[k].Name.Full());
   }
   DrawSeparatorLine(g);
   d.DrawLine(206, 127, 206, 159, SeparatorColour(g));

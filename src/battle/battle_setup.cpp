@@ -33,8 +33,6 @@ constexpr std::size_t kRowBlockSize = kImageHeaderSize + kBackgroundWidth;
 
 int SlotLeft(int slot) { return kSlotLeft + kSlotSpacing * (slot - 1); }
 
-MonsterRecord& Slot(Game& g, int slot) { return g.MonsterSlots[slot]; }
-
 enum BattleFile { kMonsters, kEncounters, kPictures, kBackgrounds };
 
 // A piece of a battle file, read from the file the first time it is asked for.
@@ -130,14 +128,14 @@ int BackgroundBase(int tile, int area) {
 void EmptySlots(Game& g) {
   for (int slot = 1; slot <= kMonsterSlotCount; ++slot) {
     g.SlotMonsterNumber[slot] = 0;
-    MonsterRecord& m = Slot(g, slot);
+    MonsterRecord& m = g.MonsterSlots[slot];
     m.HP = m.Gold = m.EXP = m.Agi = 0;
   }
 }
 
 void FillSlot(Game& g, int slot, int monsterNumber, int nameColumn) {
   g.SlotMonsterNumber[slot] = static_cast<std::int16_t>(monsterNumber);
-  MonsterRecord& m = Slot(g, slot);
+  MonsterRecord& m = g.MonsterSlots[slot];
   m = ReadMonster(g, monsterNumber);
   g.display.PrintAt(1, nameColumn, m.Name.Trimmed());
   DrawHpBar(g, slot, m.HP, m.MaxHP);

@@ -21,8 +21,6 @@ std::int16_t ScaledOffence(std::int16_t sum, const PartyMember& m) {
   return RoundToInt16(scaled);
 }
 
-bool IsSlot(int slot) { return slot >= 1 && slot < kInventorySlots; }
-
 // The member's field for an item kind, or nullptr for a kind that is not worn.
 std::int16_t* Place(PartyMember& m, int kind) {
   switch (kind) {
@@ -95,7 +93,7 @@ void EquipMenu(Game& g) {
 }
 
 bool Equip(Game& g, int member, int kind, int slot) {
-  if (member < 1 || member > 3 || !IsSlot(slot)) return false;
+  if (member < 1 || member > 3 || !IsInventorySlot(slot)) return false;
   std::int16_t* place = Place(g.party[member], kind);
   if (place == nullptr) return false;
   std::int16_t worn = *place;

@@ -4,11 +4,7 @@
 
 namespace halfstep {
 
-namespace {
-
-bool IsSlot(int slot) { return slot >= 1 && slot < kInventorySlots; }
-
-}  // namespace
+bool IsInventorySlot(int slot) { return slot >= 1 && slot < kInventorySlots; }
 
 int FindItemSlot(const Game& g, int item) {
   int answer = kNotHeld;
@@ -40,7 +36,7 @@ int AddItem(Game& g, int item, int count) {
 }
 
 void UseUpOne(Game& g, int slot) {
-  if (!IsSlot(slot)) return;
+  if (!IsInventorySlot(slot)) return;
   g.state.InvQty[slot] = static_cast<std::int16_t>(g.state.InvQty[slot] - 1);
   if (g.state.InvQty[slot] == 0) g.state.InvId[slot] = 0;
 }

@@ -28,6 +28,8 @@ int SlotForItem(const Game& g, int item);
 // changes nothing) when there is no room, or when the slot's quantity would pass 32767. Limits on
 // quantities are the callers' own.
 int AddItem(Game& g, int item, int count = 1);
+// True for a slot number from 1 to 90 (slot 0 is never used).
+bool IsInventorySlot(int slot);
 // Takes one item from the slot; a slot whose quantity reaches 0 holds item 0 at once.
 void UseUpOne(Game& g, int slot);
 

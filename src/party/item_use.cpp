@@ -20,8 +20,7 @@ constexpr int kBothRestore = 7;
 constexpr int kFirstMPItem = 4;
 constexpr int kFirstGainItem = 9;
 
-PartyMember& Member(Game& g, int m) { return g.party[std::clamp(m, 1, 3)]; }
-std::string NameOf(Game& g, int m) { return Member(g, m).Name.Trimmed(); }
+std::string NameOf(Game& g, int m) { return MemberAt(g, m).Name.Trimmed(); }
 
 int SlotItem(const Game& g, int slot) {
   return slot >= 0 && slot < kInventorySlots ? g.state.InvId[slot] : 0;
@@ -45,7 +44,7 @@ void PrintHeading(Game& g, int slot, int target, UseMode mode) {
 // Items 9 and up raise one statistic of a living member for good (14 and up raise nothing).
 void ApplyGain(Game& g, int item, int target, UseMode mode) {
   Display& d = g.display;
-  PartyMember& m = Member(g, target);
+  PartyMember& m = MemberAt(g, target);
   if (mode == UseMode::Battle) {
     d.PrintAt(19, 9, m.Name.Trimmed() + " gained");
     d.MoveCursor(20, 9);
@@ -119,9 +118,9 @@ void ApplyRestore(Game& g, int slot, int item, int target, UseMode mode) {
 
 // The refusals: the revive item is refused on the living (HP above 0), every other item on the
 // fallen (HP exactly 0); a member below 0 passes both.
-bool Refused(Game& g, int item, int target, UseMode mode) {
+bool ItemRefused(Game& g, int item, int target, UseMode mode) {
   Display& d = g.display;
-  int hp = Member(g, target).HP;
+  int hp = MemberAt(g, target).HP;
   if (item == kRevive && hp > 0) {
     if (mode == UseMode::Battle) {
       d.PrintAt(19, 9, "but " + NameOf(g, target) + " is alive");
@@ -153,7 +152,7 @@ int ItemAmount(Game& g, int slot) {
 
 void RestoreHP(Game& g, int target, int amount, int scope) {
   if (scope == 1) {
-    PartyMember& m = Member(g, target);
+    PartyMember& m = MemberAt(g, target);
     m.HP = AddSaturated(m.HP, amount);
     return;
   }
@@ -163,7 +162,7 @@ void RestoreHP(Game& g, int target, int amount, int scope) {
 }
 
 void RestoreMP(Game& g, int target, int amount) {
-  PartyMember& m = Member(g, target);
+  PartyMember& m = MemberAt(g, target);
   m.MP = AddSaturated(m.MP, amount);
   if (m.MP > m.MaxMP) m.MP = m.MaxMP;
 }
@@ -171,7 +170,7 @@ void RestoreMP(Game& g, int target, int amount) {
 void UseItem(Game& g, int slot, int target, UseMode mode) {
   PrintHeading(g, slot, target, mode);
   int item = SlotItem(g, slot);
-  if (!Refused(g, item, target, mode)) {
+  if (!ItemRefused(g, item, target, mode)) {
     if (item >= kFirstGainItem) {
       ApplyGain(g, item, target, mode);
       UseUpOne(g, slot);

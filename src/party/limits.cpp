@@ -21,6 +21,8 @@ void ClampStats(Game& g) {
   if (g.state.Gold > kGoldLimit) g.state.Gold = kGoldLimit;
 }
 
+PartyMember& MemberAt(Game& g, int m) { return g.party[std::clamp(m, 1, 3)]; }
+
 std::int16_t AddSaturated(std::int16_t value, int amount) {
   return static_cast<std::int16_t>(std::clamp(value + amount, -32768, 32767));
 }

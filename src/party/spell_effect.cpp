@@ -14,20 +14,18 @@ namespace halfstep {
 
 namespace {
 
-PartyMember& Member(Game& g, int m) { return g.party[std::clamp(m, 1, 3)]; }
-
 int ChosenSpell(Game& g, int caster, int choice) {
-  return Member(g, caster).SpellId[std::clamp(choice - 1, 0, kSpellSlots - 1)];
+  return MemberAt(g, caster).SpellId[std::clamp(choice - 1, 0, kSpellSlots - 1)];
 }
 
 void PrintBattleHeading(Game& g, int caster, const SpellDef& spell, int target) {
   Display& d = g.display;
   d.FillRect(58, 127, 298, 159, 0);
-  d.PrintAt(17, 9, Member(g, caster).Name.Trimmed() + " cast " + spell.Name.Trimmed());
+  d.PrintAt(17, 9, MemberAt(g, caster).Name.Trimmed() + " cast " + spell.Name.Trimmed());
   d.MoveCursor(18, 9);
   d.PrintText("on ");
   if (spell.Scope == 1) {
-    d.PrintText(Member(g, target).Name.Trimmed());
+    d.PrintText(MemberAt(g, target).Name.Trimmed());
     d.EndLine();
   } else {
     d.PrintText("everyone");  // the line stays open for the outcome
@@ -36,10 +34,10 @@ void PrintBattleHeading(Game& g, int caster, const SpellDef& spell, int target) 
 
 // Revives are refused on the living (HP above 0) and single heals on the fallen (HP exactly 0).
 // Answers whether refused.
-bool Refused(Game& g, int spell, int target, UseMode mode) {
+bool SpellRefused(Game& g, int spell, int target, UseMode mode) {
   Display& d = g.display;
-  std::string name = Member(g, target).Name.Trimmed();
-  int hp = Member(g, target).HP;
+  std::string name = MemberAt(g, target).Name.Trimmed();
+  int hp = MemberAt(g, target).HP;
   if ((spell == kReviveSpellA || spell == kReviveSpellB) && hp > 0) {
     if (mode == UseMode::Field) {
       d.PrintAt(9, 11, "I'm not dead");
@@ -61,7 +59,7 @@ bool Refused(Game& g, int spell, int target, UseMode mode) {
 
 void PrintBattleOutcome(Game& g, int spell, const SpellDef& def, int target, int amount) {
   Display& d = g.display;
-  std::string name = Member(g, target).Name.Trimmed();
+  std::string name = MemberAt(g, target).Name.Trimmed();
   if (def.Scope == 0) {
     d.PrintText(" and everyone");
     d.EndLine();
@@ -86,7 +84,7 @@ void PrintBattleOutcome(Game& g, int spell, const SpellDef& def, int target, int
 }  // namespace
 
 double SpellAmount(Game& g, int caster, int choice) {
-  const PartyMember& c = Member(g, caster);
+  const PartyMember& c = MemberAt(g, caster);
   const SpellDef& spell = Spell(g, ChosenSpell(g, caster, choice));
   double random = g.chance.Random();
   // Level never passes 99, so the divisor is at least 1; a damaged record cannot make it less.
@@ -99,16 +97,16 @@ void SpellEffect(Game& g, int caster, int choice, int target, UseMode mode) {
   int spell = ChosenSpell(g, caster, choice);
   const SpellDef& def = Spell(g, spell);
   if (mode == UseMode::Battle) PrintBattleHeading(g, caster, def, target);
-  if (Refused(g, spell, target, mode)) return;
+  if (SpellRefused(g, spell, target, mode)) return;
   if (spell == kStrengthSpell) {
-    g.display.PrintAt(19, 9, Member(g, target).Name.Trimmed() + " gets stronger");
-    Member(g, target).PowerFactor = 3;
+    g.display.PrintAt(19, 9, MemberAt(g, target).Name.Trimmed() + " gets stronger");
+    MemberAt(g, target).PowerFactor = 3;
     return;
   }
   int amount = RoundToInt16(SpellAmount(g, caster, choice));
   RestoreHP(g, target, amount, def.Scope);
   if (mode == UseMode::Field) {
-    PartyMember& c = Member(g, caster);
+    PartyMember& c = MemberAt(g, caster);
     c.MP = AddSaturated(c.MP, -def.Cost);
   }
   ClampStats(g);

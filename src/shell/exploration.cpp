@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kFirstSafeArea = 134;
 constexpr int kLastOutdoorArea = 64;
-constexpr int kLastX = 34;
-constexpr int kLastY = 20;
 
 constexpr int kChestTile = 7;
 constexpr int kFirstPersonTile = 11;
@@ -76,7 +74,7 @@ void HandleCommandKeys(Game& g, const Pass& pass) {
 
 void HandleScreenEdge(Game& g) {
   const PositionBlock& p = g.pos;
-  if (p.X >= 0 && p.Y >= 0 && p.X <= kLastX && p.Y <= kLastY) return;
+  if (p.X >= 0 && p.Y >= 0 && p.X <= kLastStepX && p.Y <= kLastStepY) return;
   if (p.Area <= kLastOutdoorArea) CrossScreenEdge(g);
   if (g.pos.Area > kLastOutdoorArea) FollowTransition(g);
 }

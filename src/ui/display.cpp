@@ -1,9 +1,11 @@
 #include "ui/display.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,19 @@ namespace halfstep {
 namespace {
 
 constexpr int kCell = 8;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+
+// For each glyph row's bits, the 8 pixels as a word: 0xFF where the row has a dot, 0 elsewhere,
+// the leftmost dot (the top bit) in the first byte in memory.
+const std::array<std::uint64_t, 256> kDotMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::array<std::uint8_t, kCell> pixels{};
+    for (int dx = 0; dx < kCell; ++dx) pixels[dx] = (bits << dx) & 0x80 ? 0xFF : 0;
+    std::memcpy(&masks[bits], pixels.data(), sizeof masks[bits]);
+  }
+  return masks;
+}();
 constexpr int kPaletteTriples = kPaletteNumbers / 3;
 
 bool OnScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
@@ -65,13 +80,14 @@ void Display::MoveCursor(int row, int column) {
 void Display::DrawGlyph(int row, int column, unsigned char code) {
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return;
   const Glyph& glyph = FontGlyphs()[code];
-  int left = (column - 1) * kCell;
-  int top = (row - 1) * kCell;
-  for (int dy = 0; dy < kCell; ++dy) {
-    for (int dx = 0; dx < kCell; ++dx) {
-      bool dot = (glyph[dy] >> (7 - dx)) & 1;
-      frame_.pixels[(top + dy) * kScreenWidth + left + dx] = dot ? textColour_ : 0;
-    }
+  // Text is most of what a battle draws: a glyph row is written as one 8-byte word, its dots
+  // in the ink colour and the rest 0.
+  const std::uint64_t ink = textColour_ * kEveryByte;
+  std::uint8_t* line = &frame_.pixels[((row - 1) * kScreenWidth + (column - 1)) * kCell];
+  for (std::uint8_t bits : glyph) {
+    std::uint64_t dots = kDotMasks[bits] & ink;
+    std::memcpy(line, &dots, sizeof dots);
+    line += kScreenWidth;
   }
   Changed();
 }

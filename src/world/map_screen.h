@@ -12,6 +12,10 @@ class Game;
 struct Image;
 
 inline constexpr int kTileSize = 17;
+// The walker stands on half-tile steps 0..kLastStepX across and 0..kLastStepY down; one step
+// past either end leaves the screen.
+inline constexpr int kLastStepX = 34;
+inline constexpr int kLastStepY = 20;
 
 // Image numbers with a role besides being a map tile.
 inline constexpr int kRideBImage = 17;

@@ -14,8 +14,6 @@ namespace halfstep {
 
 namespace {
 
-constexpr int kLastX = 34;
-constexpr int kLastY = 20;
 constexpr int kShoalTile = 2;     // stops object B
 constexpr int kLandingTile = 22;  // where A may land, and B be left
 constexpr int kDockTile = 24;     // where B may be left
@@ -112,7 +110,7 @@ void RideLoop(Game& g, int mode, const Fight& fight) {
       return;
     }
     const int areaBefore = p.Area;
-    if (p.X < 0 || p.Y < 0 || p.X > kLastX || p.Y > kLastY) CrossScreenEdge(g);
+    if (p.X < 0 || p.Y < 0 || p.X > kLastStepX || p.Y > kLastStepY) CrossScreenEdge(g);
     if (mode == kRideModeB && TileAt(g, p.X, p.Y) == kShoalTile) {
       p.X = p.DrawnX;
       p.Y = p.DrawnY;

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kOutdoorAreas = 64;
 constexpr int kRowLength = 8;
-constexpr int kLastX = 34;
-constexpr int kLastY = 20;
 constexpr int kKeepCoordinate = 80;  // a destination of 80 and above keeps the coordinate
 
 void EnterArea(Game& g) {
@@ -30,7 +28,7 @@ std::int16_t Destination(std::int16_t target, std::int16_t current) {
   return target < kKeepCoordinate ? target : current;
 }
 
-bool OnGrid(int x, int y) { return x >= 0 && x <= kLastX && y >= 0 && y <= kLastY; }
+bool OnGrid(int x, int y) { return x >= 0 && x <= kLastStepX && y >= 0 && y <= kLastStepY; }
 
 }  // namespace
 
@@ -54,14 +52,14 @@ void CrossScreenEdge(Game& g) {
   PositionBlock& p = g.pos;
   if (p.Y == -1) {
     p.Area = static_cast<std::int16_t>(AreaAbove(p.Area));
-    p.Y = p.DrawnY = kLastY;
+    p.Y = p.DrawnY = kLastStepY;
   } else if (p.X == -1) {
     p.Area = static_cast<std::int16_t>(AreaLeftOf(p.Area));
-    p.X = p.DrawnX = kLastX;
-  } else if (p.Y == kLastY + 1) {
+    p.X = p.DrawnX = kLastStepX;
+  } else if (p.Y == kLastStepY + 1) {
     p.Area = static_cast<std::int16_t>(AreaBelow(p.Area));
     p.Y = p.DrawnY = 0;
-  } else if (p.X == kLastX + 1) {
+  } else if (p.X == kLastStepX + 1) {
     p.Area = static_cast<std::int16_t>(AreaRightOf(p.Area));
     p.X = p.DrawnX = 0;
   } else {

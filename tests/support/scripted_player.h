@@ -38,18 +38,23 @@ class ScriptedPlayer : public HeadlessHost {
     bool onMember = false;
   };
 
-  // Whether text cell (row, column) shows character c in one colour over colour 0.
+  // Whether text cell (row, column) shows character c in one colour over colour 0. Asked a
+  // dozen times a key, in a build without optimisation: plain pointers keep it quick.
   bool Shows(int row, int column, char c) const {
-    const Frame& frame = g_->display.CurrentFrame();
-    const Glyph& glyph = FontGlyphs()[static_cast<unsigned char>(c)];
+    const std::uint8_t* line = g_->display.CurrentFrame().pixels.data() +
+                               (8 * (row - 1)) * kScreenWidth + 8 * (column - 1);
+    const std::uint8_t* bits = FontGlyphs()[static_cast<unsigned char>(c)].data();
     int ink = -1;
-    for (int dy = 0; dy < 8; ++dy) {
+    for (int dy = 0; dy < 8; ++dy, line += kScreenWidth) {
       for (int dx = 0; dx < 8; ++dx) {
-        int pixel = frame.pixels[(8 * (row - 1) + dy) * kScreenWidth + 8 * (column - 1) + dx];
-        bool dot = (glyph[dy] >> (7 - dx)) & 1;
-        if (!dot && pixel != 0) return false;
-        if (dot && (pixel == 0 || (ink >= 0 && pixel != ink))) return false;
-        if (dot) ink = pixel;
+        int pixel = line[dx];
+        if (!((bits[dy] << dx) & 0x80)) {
+          if (pixel != 0) return false;
+        } else if (pixel == 0 || (ink >= 0 && pixel != ink)) {
+          return false;
+        } else {
+          ink = pixel;
+        }
       }
     }
     return true;

@@ -11,7 +11,6 @@ namespace halfstep {
 
 namespace {
 
-constexpr int kPositions = (kMaxX + 1) * (kMaxY + 1);
 constexpr Pos kSteps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 
 struct Node {

@@ -63,7 +63,7 @@ const Bytes& Need(const FileSet& gamedata, std::string_view name) {
   return *bytes;
 }
 
-std::string Label(std::string_view name) { return "gamedata/" + std::string(name); }
+std::string SourceLabel(std::string_view name) { return "gamedata/" + std::string(name); }
 
 template <std::size_t N>
 std::string QuotedTrimmed(const FixedText<N>& text) {
@@ -131,7 +131,7 @@ void BuildItems(const std::string& file, std::string_view text, Diagnostics& dia
 }
 
 std::string DumpItems(const FileSet& gamedata) {
-  auto payload = ReadImageFilePayload(Label(kItemName), Need(gamedata, kItemName),
+  auto payload = ReadImageFilePayload(SourceLabel(kItemName), Need(gamedata, kItemName),
                                       kItemCount * ItemDef::kSize);
   const Bytes& described = Need(gamedata, kDescriptionName);
   auto items = DecodeRecords<ItemDef>(payload);
@@ -186,7 +186,7 @@ void BuildSpells(const std::string& file, std::string_view text, Diagnostics& di
 }
 
 std::string DumpSpells(const FileSet& gamedata) {
-  auto payload = ReadImageFilePayload(Label(kSpellName), Need(gamedata, kSpellName),
+  auto payload = ReadImageFilePayload(SourceLabel(kSpellName), Need(gamedata, kSpellName),
                                       kSpellCount * SpellDef::kSize);
   std::vector<std::vector<std::string>> rows{
       {"# id", "\"name (11)\"", "cost", "side", "min", "max", "scope"}};

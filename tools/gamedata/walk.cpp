@@ -2,12 +2,6 @@
 
 namespace halfstep {
 
-namespace {
-
-constexpr int kPositions = (kMaxX + 1) * (kMaxY + 1);
-
-}  // namespace
-
 WalkWorld::WalkWorld(const GameView& view)
     : view_(view),
       town_(view.town ? &*view.town : nullptr),

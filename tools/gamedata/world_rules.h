@@ -13,8 +13,10 @@
 
 namespace halfstep {
 
-inline constexpr int kMaxX = 34;  // walker X runs 0..34, Y 0..20
-inline constexpr int kMaxY = 20;
+inline constexpr int kMaxX = kLastStepX;  // walker X runs 0..34, Y 0..20
+inline constexpr int kMaxY = kLastStepY;
+// Walker positions on one screen.
+inline constexpr int kPositions = (kMaxX + 1) * (kMaxY + 1);
 inline constexpr int kKeepCoordinate = 80;  // a transition's V2 or V3 of 80 and above keeps it
 inline constexpr int kLastOutdoorArea = 64;
 inline constexpr int kFirstSafeArea = 134;

@@ -9,7 +9,6 @@ namespace halfstep {
 
 namespace {
 
-constexpr int kPositions = (kMaxX + 1) * (kMaxY + 1);
 constexpr Pos kSteps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 constexpr int kKeyA = 4;
 constexpr std::int32_t kUnseen = -1;
