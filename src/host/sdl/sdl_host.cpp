@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -51,6 +52,11 @@ int WaitMilliseconds(double timeoutSeconds) {
 }  // namespace
 
 SdlHost::Library::Library() {
+  // Starting video on X opens an input method, which parses the locale's compose table (half a
+  // megabyte of text, a sixth of the time to the first picture). The game reads keys by
+  // scancode and never takes text, so an empty table is read instead, unless the player named
+  // a table of their own.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
   // Video here; game controllers start with Gamepads, which keeps the event wait asleep.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
