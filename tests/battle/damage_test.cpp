@@ -142,6 +142,28 @@ TEST(FightMonster, TheSpecialWeaponsTurnTheBlowIntoHealthExperienceOrGold) {
   }
 }
 
+TEST(CastAtAllMonsters, EachLivingSlotTakesItsOwnHitOnItsOwnRowWeighedByMagicPower) {
+  DamageGame t;
+  constexpr int kQuake = 3;
+  t.game.spells[kQuake].Name.Set("Quake");
+  t.game.spells[kQuake].PowerMin = t.game.spells[kQuake].PowerMax = 10;
+  t.game.MonsterCount = 3;
+  t.game.MonsterSlots[2] = PlainMonster("Imp", 0);  // fallen: skipped, its row stays empty
+  MonsterRecord& bat = t.game.MonsterSlots[3] = PlainMonster("Bat", 30000);
+  bat.Def = 4;
+  bat.Mpow = 50;  // B = 4 x 150 / 100 = 6; its agility does not count
+  bat.Agi = 100;
+  // Aldo at level 1 with no magic power: A = 10 x 101 / 99 = 10.2, made 10.
+  CastAtAllMonsters(t.game, 1, kQuake);
+  EXPECT_EQ(t.From(17, 9).substr(0, 22), "Aldo casts Quake      ");
+  EXPECT_EQ(t.From(18, 9).substr(0, 20), "Ogre takes 10 damage");
+  EXPECT_EQ(t.From(19, 9).substr(0, 20), std::string(20, ' '));
+  EXPECT_EQ(t.From(20, 9).substr(0, 19), "Bat takes 4 damage ");
+  EXPECT_EQ(t.Monster().HP, 29990);
+  EXPECT_EQ(t.game.MonsterSlots[2].HP, 0);
+  EXPECT_EQ(bat.HP, 29996);
+}
+
 TEST(MonsterTurn, TheTurnRollChoosesTheAttack) {
   // The roll of the first draw, made 50 by the seed.
   const double seed = SeedWhere([](Chance& c) { return c.Whole(1, 100) == 50; });
