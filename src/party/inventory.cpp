@@ -37,7 +37,11 @@ int AddItem(Game& g, int item, int count) {
 
 void UseUpOne(Game& g, int slot) {
   if (!IsInventorySlot(slot)) return;
-  g.state.InvQty[slot] = static_cast<std::int16_t>(g.state.InvQty[slot] - 1);
+  // An empty slot has nothing to give: its quantity never drops below 0, which would keep the
+  // slot from ever being free again.
+  if (g.state.InvQty[slot] > 0) {
+    g.state.InvQty[slot] = static_cast<std::int16_t>(g.state.InvQty[slot] - 1);
+  }
   if (g.state.InvQty[slot] == 0) g.state.InvId[slot] = 0;
 }
 

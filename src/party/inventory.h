@@ -30,7 +30,8 @@ int SlotForItem(const Game& g, int item);
 int AddItem(Game& g, int item, int count = 1);
 // True for a slot number from 1 to 90 (slot 0 is never used).
 bool IsInventorySlot(int slot);
-// Takes one item from the slot; a slot whose quantity reaches 0 holds item 0 at once.
+// Takes one item from the slot; a slot whose quantity reaches 0 holds item 0 at once. An empty
+// slot gives nothing and stays empty.
 void UseUpOne(Game& g, int slot);
 
 }  // namespace halfstep

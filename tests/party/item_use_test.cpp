@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "party_test_game.h"
 
 namespace halfstep {
@@ -103,6 +105,52 @@ TEST_F(ItemUseTest, AnItemWithNoEffectIsUsedUpSaying) {
   EXPECT_EQ(g().state.InvQty[5], 0);
   EXPECT_EQ(t_.Row(19).substr(8, 12), "Brena gained");
   EXPECT_EQ(t_.Row(20).substr(8, 10), "          ");
+}
+
+TEST_F(ItemUseTest, GainItemsRaiseTheirStatisticAndNameIt) {
+  struct Case {
+    int item, range;
+    std::int16_t PartyMember::*field;
+    const char* word;
+  };
+  const Case cases[] = {{9, 3, &PartyMember::Agi, "agility"},
+                        {10, 3, &PartyMember::Str, "strength"},
+                        {11, 3, &PartyMember::Mpow, "magicpower"},
+                        {12, 13, &PartyMember::MaxHP, "maxHP"},
+                        {13, 7, &PartyMember::MaxMP, "maxMP"}};
+  g().BattleActor = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    t_.SetItem(c.item, "Seed", 1, 0, 0);
+    for (UseMode mode : {UseMode::Field, UseMode::Battle}) {
+      t_.Hold(1, c.item, 1);
+      int before = g().party[2].*c.field;
+      UseItem(g(), 1, 2, mode);
+      int gain = g().party[2].*c.field - before;
+      EXPECT_GE(gain, 1);
+      EXPECT_LE(gain, c.range);
+      EXPECT_EQ(g().state.InvQty[1], 0);
+      std::string line = " " + std::to_string(gain) + "  " + c.word;
+      if (mode == UseMode::Field) {
+        EXPECT_EQ(t_.Row(9).substr(2, line.size()), line);
+      } else {
+        EXPECT_EQ(t_.Row(19).substr(8, 12), "Brena gained");
+        EXPECT_EQ(t_.Row(20).substr(8, line.size()), line);
+      }
+    }
+  }
+}
+
+// An empty slot holds item 0; where the tables make item 0 usable, battle may use it, and the
+// slot stays empty rather than going below nothing.
+TEST_F(ItemUseTest, UsingAnEmptySlotLeavesItEmpty) {
+  t_.SetItem(0, "Nothing", 1, 5, 5);
+  g().BattleActor = 1;
+  UseItem(g(), 3, 1, UseMode::Battle);
+  EXPECT_EQ(g().party[1].HP, 55);
+  EXPECT_EQ(g().state.InvId[3], 0);
+  EXPECT_EQ(g().state.InvQty[3], 0);
+  EXPECT_EQ(t_.Row(19).substr(8, 20), "Aldo recovers 5 life");
 }
 
 TEST_F(ItemUseTest, ARestoreOfNothingPrintsNoResultInBattle) {
