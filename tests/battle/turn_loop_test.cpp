@@ -148,11 +148,16 @@ TEST_F(TurnLoopTest, TheMenusStandInTheirPlacesAndColours) {
   EXPECT_EQ(At(19, 28).substr(0, 5), "Brena");
   EXPECT_EQ(At(20, 28).substr(0, 6), "Corwin");
 
-  for (const char* keys : {"down a", "down down a"}) {  // the spell and the inventory lists
-    Ready(keys);
-    Battle();
-    EXPECT_EQ(Ink(17, 10), 153) << keys;
-  }
+  Ready("down a");  // the spells of the first four slots, from column 11
+  Battle();
+  EXPECT_EQ(At(17, 10).substr(0, 16), "*Heal          5");
+  EXPECT_EQ(Ink(17, 10), 153);
+
+  Ready("down down a");  // inventory slots 1 to 4, from column 10
+  Battle();
+  EXPECT_EQ(At(17, 10).substr(0, 8), "*1  Herb");
+  EXPECT_EQ(At(18, 10).substr(0, 9), " 1  Sword");
+  EXPECT_EQ(Ink(17, 10), 153);
 }
 
 TEST_F(TurnLoopTest, FightStrikesTheChosenMonsterAndKicksACorpse) {
