@@ -91,5 +91,38 @@ TEST_F(SpellEffectTest, ABattleReviveRaisesTheFallenAndTheStrengthSpellTriples) 
   EXPECT_EQ(t_.Row(19).substr(8, 18), "Aldo gets stronger");
 }
 
+// Every amount here is 20 x 101 / 99 = 20.4, rounded to 20; Brena is the target.
+TEST_F(SpellEffectTest, BattleLinesFollowTheSpellNumberAndScope) {
+  struct Case {
+    int spell, scope, brenaHP;
+    const char* row18;
+    const char* row19;
+    int brenaAfter, corwinAfter;
+  };
+  const Case cases[] = {
+      {2, 1, 50, "on Brena", "Brena regains 20 life", 70, 50},
+      {5, 0, 50, "on everyone and everyone", "recovers greatly", 70, 70},
+      {6, 1, 50, "on Brena", "but Brena is still alive", 50, 50},
+      {3, 1, 0, "on Brena", "but Brena is dead", 0, 50},
+      {5, 1, 50, "on Brena", "", 70, 50},  // past the single heals: no outcome line
+      // A revive for everyone reaches only the living, so it cannot raise its target.
+      {7, 2, 0, "on everyone", "Brena awakes and", 0, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spell);
+    PartyTestGame fresh;
+    t_.game.party = fresh.game.party;
+    g().display.ClearScreen();
+    Give(c.spell, "Cure", 5, c.scope, 20, 20);
+    g().party[2].HP = static_cast<std::int16_t>(c.brenaHP);
+    SpellEffect(g(), 1, 1, 2, UseMode::Battle);
+    std::string row18 = c.row18, row19 = c.row19;
+    EXPECT_EQ(t_.Row(18).substr(8), row18 + std::string(32 - row18.size(), ' '));
+    EXPECT_EQ(t_.Row(19).substr(8), row19 + std::string(32 - row19.size(), ' '));
+    EXPECT_EQ(g().party[2].HP, c.brenaAfter);
+    EXPECT_EQ(g().party[3].HP, c.corwinAfter);
+  }
+}
+
 }  // namespace
 }  // namespace halfstep
