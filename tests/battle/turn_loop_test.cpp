@@ -111,6 +111,55 @@ TEST_F(TurnLoopTest, BackingOutCostsNothingAndBringsTheSameMembersMenuBackAtOnce
   }
 }
 
+TEST_F(TurnLoopTest, TheMenusStandInTheirPlacesAndColours) {
+  constexpr int kTitle = 113, kText = 123, kLines = 23;  // lines: border 26, step -1
+  data.encounters[kBattleArea] = BattleData::Always(2, 0);
+  Ready("");
+  Battle();
+  const char* commands[] = {"Fight", "Magic", "Item ", "Run  "};
+  for (int row = 17; row <= 20; ++row) {
+    EXPECT_EQ(At(row, 2).substr(0, 5), commands[row - 17]);
+    EXPECT_EQ(Ink(row, 2), kTitle);
+  }
+  EXPECT_EQ(Pixel(57, 127), kLines);
+  EXPECT_EQ(Pixel(57, 159), kLines);
+  EXPECT_EQ(Banner(), "Aldo's turn to attack");
+  EXPECT_EQ(Ink(17, 9), kTitle);   // the name and "'s "
+  EXPECT_EQ(Ink(17, 13), kTitle);  // the apostrophe
+  EXPECT_EQ(Ink(17, 16), kText);   // "turn to attack"
+  EXPECT_EQ(Ink(17, 7), 151);
+
+  Ready("a");  // Fight: the two monster slots
+  Battle();
+  EXPECT_EQ(At(17, 28).substr(0, 7), "Targets");
+  EXPECT_EQ(Ink(17, 28), kTitle);
+  EXPECT_EQ(At(18, 28).substr(0, 10), "Monster 1 ");
+  EXPECT_EQ(At(19, 28).substr(0, 10), "Monster 2 ");
+  EXPECT_EQ(Ink(18, 28), kText);
+  EXPECT_EQ(At(20, 28).substr(0, 10), std::string(10, ' '));
+  EXPECT_EQ(Ink(18, 27), 151);
+  EXPECT_EQ(Pixel(206, 127), kLines);
+  EXPECT_EQ(Pixel(206, 159), kLines);
+  EXPECT_EQ(Pixel(150, 160), kLines);
+
+  Ready("down down a a");  // the Herb's targets: the three members
+  Battle();
+  EXPECT_EQ(At(18, 28).substr(0, 4), "Aldo");
+  EXPECT_EQ(At(19, 28).substr(0, 5), "Brena");
+  EXPECT_EQ(At(20, 28).substr(0, 6), "Corwin");
+
+  Ready("down a");  // the spells of the first four slots, from column 11
+  Battle();
+  EXPECT_EQ(At(17, 10).substr(0, 16), "*Heal          5");
+  EXPECT_EQ(Ink(17, 10), 153);
+
+  Ready("down down a");  // inventory slots 1 to 4, from column 10
+  Battle();
+  EXPECT_EQ(At(17, 10).substr(0, 8), "*1  Herb");
+  EXPECT_EQ(At(18, 10).substr(0, 9), " 1  Sword");
+  EXPECT_EQ(Ink(17, 10), 153);
+}
+
 TEST_F(TurnLoopTest, FightStrikesTheChosenMonsterAndKicksACorpse) {
   data.monsters = {PlainMonster("Slime", 5)};
   data.encounters[kBattleArea] = BattleData::Always(2, 0);
