@@ -15,9 +15,9 @@
 #include "app/install_paths.h"
 #include "app/program_dir.h"
 #include "data/data_error.h"
-#include "host/png_write.h"
 #include "data/save_file.h"
 #include "host/headless/headless_host.h"
+#include "host/png_write.h"
 #include "shell/game.h"
 #include "shell/program.h"
 #include "ui/screen_text.h"
@@ -76,7 +76,7 @@ std::optional<double> ParseSeed(const std::string& text) {
   std::istringstream in(text);
   double seed = 0;
   if (!(in >> seed) || !in.eof()) return std::nullopt;
-  return seed;
+  return seed == 0 ? 0.0 : seed;  // -0 is the same seed as 0
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -125,9 +125,15 @@ Options ParseOptions(int argc, char** argv) {
 std::string ScriptText(const Options& options) {
   if (options.keys) return *options.keys;
   if (!options.keysFile) return "";
+  const UsageError unreadable{"cannot read the key file '" + *options.keysFile + "'"};
   std::ifstream in(*options.keysFile, std::ios::binary);
-  if (!in) throw UsageError{"cannot read the key file '" + *options.keysFile + "'"};
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  if (!in) throw unreadable;
+  // A folder opens but cannot be read; the stream reports that by throwing.
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {
+    throw unreadable;
+  }
 }
 
 bool WriteBytes(const std::string& path, const void* data, std::size_t size) {
@@ -168,10 +174,10 @@ bool WriteDumps(const Options& options, const Game& game) {
 
 int Run(int argc, char** argv) {
   Options options;
-  std::vector<std::string> keys;
+  std::vector<KeyRun> keys;
   try {
     options = ParseOptions(argc, argv);
-    keys = ParseKeyScript(ScriptText(options));
+    keys = ParseKeyRuns(ScriptText(options));
   } catch (const UsageError& error) {
     return ReportUsageError(kProgram, error.message, kUsage);
   } catch (const std::invalid_argument& error) {
@@ -190,7 +196,8 @@ int Run(int argc, char** argv) {
         return user.empty() || MakeFolder(user) ? user : std::filesystem::path();
       });
   if (!saves.notice.empty()) std::cerr << kProgram << ": " << saves.notice << "\n";
-  HeadlessHost host(std::move(keys), LocalTimeOfDaySeconds());
+  HeadlessHost host({}, LocalTimeOfDaySeconds());
+  host.AddKeyRuns(keys);
   Game game(host, GamedataDir(options.dataDir), saves.folder);
   int status = kExitEnded;
   try {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace halfstep {
@@ -13,7 +14,6 @@ namespace {
 // Every reading of the clock lets a little virtual time pass, so that a loop that waits for
 // the clock without ever sleeping still comes to an end.
 constexpr double kClockReadCost = 0.001;
-constexpr long kMaxRepeat = 1000000;
 constexpr std::size_t kMaxScriptKeys = 10000000;  // keeps a mistyped script from eating memory
 constexpr const char* kIdle = "idle";
 
@@ -29,13 +29,13 @@ std::string KeyOfToken(std::string_view token) {
 }
 
 // "TOKEN*N": the token and its count; a lone "*" or a token ending in "*" is the character.
-std::pair<std::string_view, long> SplitRepeat(std::string_view token) {
+std::pair<std::string_view, std::uint64_t> SplitRepeat(std::string_view token) {
   auto star = token.rfind('*');
   if (star == std::string_view::npos || star == 0 || star + 1 == token.size()) return {token, 1};
   std::string_view count = token.substr(star + 1);
-  long n = 0;
+  std::uint64_t n = 0;
   auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), n);
-  if (error != std::errc() || end != count.data() + count.size() || n < 0 || n > kMaxRepeat) {
+  if (error != std::errc() || end != count.data() + count.size()) {
     throw std::invalid_argument("bad repeat count in '" + std::string(token) + "'");
   }
   return {token.substr(0, star), n};
@@ -43,8 +43,8 @@ std::pair<std::string_view, long> SplitRepeat(std::string_view token) {
 
 }  // namespace
 
-std::vector<std::string> ParseKeyScript(std::string_view script) {
-  std::vector<std::string> keys;
+std::vector<KeyRun> ParseKeyRuns(std::string_view script) {
+  std::vector<KeyRun> runs;
   std::size_t at = 0;
   while (at < script.size()) {
     while (at < script.size() && std::isspace(static_cast<unsigned char>(script[at]))) ++at;
@@ -53,17 +53,27 @@ std::vector<std::string> ParseKeyScript(std::string_view script) {
     if (start == at) break;
     auto [token, count] = SplitRepeat(script.substr(start, at - start));
     std::string key = token == kIdle ? std::string() : KeyOfToken(token);
-    if (keys.size() + static_cast<std::size_t>(count) > kMaxScriptKeys) {
+    if (count > 0) runs.push_back({std::move(key), count});
+  }
+  return runs;
+}
+
+std::vector<std::string> ParseKeyScript(std::string_view script) {
+  std::vector<std::string> keys;
+  for (const KeyRun& run : ParseKeyRuns(script)) {
+    if (run.count > kMaxScriptKeys - keys.size()) {
       throw std::invalid_argument("the script holds more than " + std::to_string(kMaxScriptKeys) +
                                   " keys");
     }
-    keys.insert(keys.end(), static_cast<std::size_t>(count), key);
+    keys.insert(keys.end(), static_cast<std::size_t>(run.count), run.key);
   }
   return keys;
 }
 
 HeadlessHost::HeadlessHost(std::vector<std::string> keys, double startTimeOfDay)
-    : keys_(std::move(keys)), startTimeOfDay_(startTimeOfDay) {}
+    : startTimeOfDay_(startTimeOfDay) {
+  AddKeys(keys);
+}
 
 void HeadlessHost::Present(const Frame& frame) {
   lastFrame_ = frame;
@@ -71,8 +81,13 @@ void HeadlessHost::Present(const Frame& frame) {
 }
 
 std::string HeadlessHost::PollKey() {
-  if (next_ >= keys_.size()) throw ScriptEnded();
-  return keys_[next_++];
+  if (run_ >= runs_.size()) throw ScriptEnded();
+  std::string key = runs_[run_].key;
+  if (++takenFromRun_ == runs_[run_].count) {
+    ++run_;
+    takenFromRun_ = 0;
+  }
+  return key;
 }
 
 void HeadlessHost::MoveClockTo(double monotonicSeconds) { now_ = std::max(now_, monotonicSeconds); }
@@ -87,7 +102,21 @@ double HeadlessHost::TimeOfDaySeconds() {
 }
 
 void HeadlessHost::AddKeys(const std::vector<std::string>& keys) {
-  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  for (const std::string& key : keys) runs_.push_back({key, 1});
+}
+
+void HeadlessHost::AddKeyRuns(const std::vector<KeyRun>& runs) {
+  for (const KeyRun& run : runs)
+    if (run.count > 0) runs_.push_back(run);
+}
+
+std::uint64_t HeadlessHost::KeysLeft() const {
+  std::uint64_t left = 0;
+  for (std::size_t r = run_; r < runs_.size(); ++r) {
+    const std::uint64_t more = runs_[r].count - (r == run_ ? takenFromRun_ : 0);
+    left = more > UINT64_MAX - left ? UINT64_MAX : left + more;
+  }
+  return left;
 }
 
 }  // namespace halfstep

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -20,10 +21,18 @@ class ScriptEnded : public std::exception {
   const char* what() const noexcept override { return "the key script is used up"; }
 };
 
+// A key text and how many times in a row it comes; the empty text is an idle poll.
+struct KeyRun {
+  std::string key;
+  std::uint64_t count = 1;
+};
+
 // A script: tokens separated by white space. up down left right esc enter space bksp tab name
 // keys; any other single character stands for itself; TOKEN*N repeats a token N times; idle is
 // one poll that finds no key (an empty entry). A token that is none of these is an
-// std::invalid_argument naming it.
+// std::invalid_argument naming it. The runs keep a repeat as one entry, whatever its count.
+std::vector<KeyRun> ParseKeyRuns(std::string_view script);
+// The same script key by key, for scripts of a sensible length.
 std::vector<std::string> ParseKeyScript(std::string_view script);
 
 class HeadlessHost : public Host {
@@ -41,15 +50,17 @@ class HeadlessHost : public Host {
   double TimeOfDaySeconds() override;
 
   void AddKeys(const std::vector<std::string>& keys);
-  std::size_t KeysLeft() const { return keys_.size() - next_; }
+  void AddKeyRuns(const std::vector<KeyRun>& runs);
+  std::uint64_t KeysLeft() const;
   std::size_t FramesPresented() const { return presented_; }
   const Frame& LastPresented() const { return lastFrame_; }
 
  private:
   void MoveClockTo(double monotonicSeconds);
 
-  std::vector<std::string> keys_;
-  std::size_t next_ = 0;
+  std::vector<KeyRun> runs_;
+  std::size_t run_ = 0;  // the run the next key comes from
+  std::uint64_t takenFromRun_ = 0;
   double now_ = 0;
   double startTimeOfDay_;
   std::size_t presented_ = 0;
