@@ -49,6 +49,31 @@ TEST_F(DisplayTest, AnAsteriskAtRowFiveColumnTwentyFourFillsExactlyItsCell) {
   EXPECT_EQ(display.CursorColumn(), 1);
 }
 
+// Every code, in a colour of its own (0 and 255 among them), from row 19 column 25 on, so the
+// last one lands in the bottom-right cell; the cells before it keep the fill.
+TEST_F(DisplayTest, EveryCodeDrawsItsGlyphInTheTextColourOverColourZero) {
+  Fill(77);
+  constexpr int kFirstCell = 25 * 40 - 256;
+  auto colourOf = [](int code) { return (code * 29 + 255) % 256; };
+  display.MoveCursor(kFirstCell / 40 + 1, kFirstCell % 40 + 1);
+  for (int code = 0; code < 256; ++code) {
+    display.SetTextColour(colourOf(code));
+    display.PrintText(std::string(1, static_cast<char>(code)));
+  }
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      int code = (y / 8) * 40 + x / 8 - kFirstCell;
+      if (code < 0) {
+        ASSERT_EQ(Pixel(x, y), 77) << x << ", " << y;
+        continue;
+      }
+      bool dot = (FontGlyphs()[code][y % 8] >> (7 - x % 8)) & 1;
+      ASSERT_EQ(Pixel(x, y), dot ? colourOf(code) : 0)
+          << "code " << code << " at " << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(DisplayTest, BlanksEraseTheirCellsToColourZero) {
   Fill(77);
   display.SetTextColour(15);
