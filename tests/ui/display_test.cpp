@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/data_error.h"
+#include "data/gamedata_dir.h"
 #include "support/foundation_fixture.h"
 #include "ui/font.h"
 #include "ui/screen_text.h"
@@ -147,6 +149,19 @@ TEST_F(DisplayTest, ShowBackdropCopiesPictureOneFromByte53400AndLeavesTheRowsBel
   display.ShowBackdrop(data, kFixturePictures - 1);
   EXPECT_EQ(Pixel(0, 0), FixturePicturePixel(kFixturePictures - 1, 0));
   EXPECT_THROW(display.ShowBackdrop(data, kFixturePictures), DataError);
+}
+
+// A real holds about seven digits: these levels are ties once read, and round to the even one.
+TEST_F(DisplayTest, PaletteLevelsAreRoundedAsTheRealsTheyReadAs) {
+  std::string text = "1 1 1\n1.49999999 2.50000001 0.50000001\n";
+  for (int k = 2; k < 257; ++k) text += "9 9 9\n";
+  auto files = std::make_shared<MemoryFiles>();
+  (*files)["mypal.pal"] = std::vector<std::uint8_t>(text.begin(), text.end());
+  display.LoadPalette(GamedataDir(files));
+  const auto& palette = display.CurrentFrame().palette;
+  EXPECT_EQ(palette[3], 2);
+  EXPECT_EQ(palette[4], 2);
+  EXPECT_EQ(palette[5], 0);
 }
 
 TEST_F(DisplayTest, AFigureWithItsMaskShowsTheBackgroundOnlyWhereTheMaskIsSet) {
