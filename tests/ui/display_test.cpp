@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,18 @@ TEST(DisplayKeys, KeysComeInTheOrderTypedAndAnIdlePollPresentsTheFrame) {
   EXPECT_EQ(host.LastPresented().pixels[kScreenWidth + 1], 99);
   EXPECT_EQ(display.PollKey(), "\x1b");
   EXPECT_THROW(display.PollKey(), ScriptEnded);
+}
+
+TEST(DisplayKeys, ScriptTokensNameTheKeysTheGameReads) {
+  const std::vector<std::string> expected{
+      {'\0', 'H'}, {'\0', 'P'}, {'\0', 'K'}, {'\0', 'M'}, "\x1b", "\r", " ", "\b", "\t", "",
+      "a",         "A",         "*",         "*",         "*",    "7",  "7", "7",  "%"};
+  EXPECT_EQ(ParseKeyScript("up down left right esc enter space bksp tab idle a A * **2 7*3\n%"),
+            expected);
+  EXPECT_EQ(ParseKeyScript("  up*0 idle*2 "), (std::vector<std::string>{"", ""}));
+  for (const char* bad : {"Up", "jump", "a*", "a*x", "a*-1", "a*2x"}) {
+    EXPECT_THROW(ParseKeyScript(bad), std::invalid_argument) << bad;
+  }
 }
 
 TEST(DisplayKeys, WaitAnyKeyTakesArrowsAndSkipsIdlePolls) {
