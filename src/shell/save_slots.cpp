@@ -15,6 +15,7 @@ namespace halfstep {
 namespace {
 
 constexpr double kNoticeSeconds = 2.0;
+constexpr int kNoticeRow = 23;
 // Gold past the game's own limit is cut back by the next ClampStats; beyond 32-bit whole numbers
 // it could no longer be printed or compared as one.
 constexpr float kMostGold = 2147483520.0f;
@@ -98,9 +99,10 @@ bool StateIsPlayable(const StateBlock& s) {
   return true;
 }
 
-void ShowNotice(Game& g, const char* text) {
+// Centred below the summary screen's frame, whose rings reach down to row 22.
+void ShowNotice(Game& g, const std::string& text) {
   g.display.SetTextColour(177);
-  g.display.PrintAt(21, 5, text);
+  g.display.PrintAt(kNoticeRow, (40 - static_cast<int>(text.size())) / 2 + 1, text);
   g.display.WaitSeconds(kNoticeSeconds);
 }
 

@@ -185,7 +185,7 @@ void ExpectRefused(const FoundationFixture& fixture, const std::string& what) {
   auto before = fixture.Read(kSave);
   auto run = RunGame(fixture.Dir(), "x x a down a");
   ASSERT_FALSE(run->programEnded) << what;
-  EXPECT_EQ(RowOf(run->host.LastPresented(), 21).substr(4, 26), kDamaged) << what;
+  EXPECT_EQ(RowOf(run->host.LastPresented(), 23).substr(7, 26), kDamaged) << what;
   EXPECT_EQ(run->Row(11).substr(14, 13), "*   Continue ") << what;
   EXPECT_EQ(run->game.pos.Area, 0) << what;
   EXPECT_EQ(run->game.party[2].Level, 0) << what;
@@ -296,7 +296,13 @@ TEST_F(SaveSlotsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
     FullDiskAt full(2000);  // room for slot 1, not for slot 2
     SaveGameDialog(session.game, 1);
   }
-  EXPECT_EQ(RowOf(session.host.LastPresented(), 21).substr(4, 27), "The game could not be saved");
+  const Frame& shown = session.host.LastPresented();
+  EXPECT_EQ(RowOf(shown, 23).substr(6, 27), "The game could not be saved");
+  // The notice stands below the summary's frame and leaves its rings whole: ring 7 of the
+  // bottom edge runs along y 165.
+  for (int x = 27; x <= 292; ++x) {
+    ASSERT_EQ(shown.pixels[165 * kScreenWidth + x], 141 + 2 * 7) << "x " << x;
+  }
   EXPECT_EQ(fixture.Read(kSave), before);
 }
 
