@@ -162,7 +162,6 @@ const std::vector<Damage> kDamages{
     {"an animation phase beyond the images", [](SlotRecords& r) { r.pos.AnimFrame = 40; }},
     {"object A off the screen", [](SlotRecords& r) { r.pos.RideAArea = 7, r.pos.RideAX = 40; }},
     {"object B off the screen", [](SlotRecords& r) { r.pos.RideBArea = 2, r.pos.RideBY = 99; }},
-    {"level 0", [](SlotRecords& r) { r.party[1].Level = 0; }},
     {"level 100", [](SlotRecords& r) { r.party[3].Level = 100; }},
     {"negative HP", [](SlotRecords& r) { r.party[2].HP = -1; }},
     {"negative MaxHP, which HP would be held to", [](SlotRecords& r) { r.party[3].MaxHP = -5; }},
@@ -226,6 +225,8 @@ TEST_F(SaveSlotsTest, UnusualButHarmlessValuesLoadAsTheyAre) {
        [](SlotRecords& r) {
          r.party[1].LearnLevel[3] = -40, r.party[2].TrainerSpell = 7, r.party[3].PowerFactor = -2;
        }},
+      {"levels of 0 and below",
+       [](SlotRecords& r) { r.party[1].Level = 0, r.party[2].Level = -3; }},
       {"story flags beyond 0 and 1", [](SlotRecords& r) { r.state.StoryFlag[0] = 9; }},
       {"a facing and phase of -1", [](SlotRecords& r) { r.pos.Facing = -1, r.pos.AnimFrame = -1; }},
   };
