@@ -115,6 +115,14 @@ std::array<std::uint8_t, kSlotSize> SaveFile::ReadSlot(int s) const {
   return slot;
 }
 
+bool SaveFile::HoldsRecordsOf(int s) const {
+  if (s < 1 || s > kSlotCount) return false;
+  UniqueFd file = OpenRegularForReading(path_);
+  struct stat status {};
+  return file.Valid() && fstat(file.Get(), &status) == 0 &&
+         static_cast<std::uint64_t>(status.st_size) >= SlotStart(s) + kSlotRecordsEnd;
+}
+
 bool SaveFile::WriteSlot(int s, const SlotRecords& records) const {
   if (s < 1 || s > kSlotCount) return false;
   return ReplaceFile(path_,

@@ -22,6 +22,7 @@ inline constexpr std::size_t kSlotPosition = 459;
 inline constexpr std::array<std::size_t, 4> kSlotMember{499, 599, 699, 799};
 inline constexpr std::array<std::size_t, 2> kSlotReserved{919, 1529};
 inline constexpr std::size_t kSlotWrittenEnd = 1533;  // a write reaches no further than this
+inline constexpr std::size_t kSlotRecordsEnd = 895;   // the end of the last member record
 
 struct SlotRecords {
   StateBlock state{};
@@ -49,6 +50,8 @@ class SaveFile {
   // Slot s (1..3); bytes beyond the end of the file read as 0. Only the slot's own bytes are
   // read, however long the file is.
   std::array<std::uint8_t, kSlotSize> ReadSlot(int s) const;
+  // Whether the file holds every record of slot s, not a slot cut short.
+  bool HoldsRecordsOf(int s) const;
   // Writes slot s by writing the whole new file beside the old one and renaming it over it, so
   // a failed or killed write leaves every slot as it was. Every byte outside the slot's written
   // fields is kept. Returns false when the file could not be written.

@@ -15,6 +15,7 @@ namespace halfstep {
 namespace {
 
 constexpr double kNoticeSeconds = 2.0;
+constexpr int kNoticeRow = 23;
 // Gold past the game's own limit is cut back by the next ClampStats; beyond 32-bit whole numbers
 // it could no longer be printed or compared as one.
 constexpr float kMostGold = 2147483520.0f;
@@ -66,11 +67,12 @@ bool PositionIsPlayable(const PositionBlock& p, long areas) {
   return true;
 }
 
-// The level divides (by 100 minus it), items and spells are table indices, and a monster picks
+// The level divides (by 100 minus it, so it must stay below 100; a level of 0 or below is odd but
+// harmless), items and spells are table indices, and a monster picks
 // its target until it finds a member with hit points: HP and MaxHP (which HP is held to) below
 // 0 would leave a fallen member the game can neither count as fallen nor choose.
 bool MemberIsPlayable(const PartyMember& m) {
-  if (!InRange(m.Level, 1, 99)) return false;
+  if (m.Level > 99) return false;
   if (m.HP < 0 || m.MaxHP < 0) return false;
   for (int id : {m.Weapon, m.Armour, m.Shield, m.Helmet}) {
     if (!InRange(id, 0, kItemCount - 1)) return false;
@@ -98,9 +100,10 @@ bool StateIsPlayable(const StateBlock& s) {
   return true;
 }
 
-void ShowNotice(Game& g, const char* text) {
+// Centred below the summary screen's frame, whose rings reach down to row 22.
+void ShowNotice(Game& g, const std::string& text) {
   g.display.SetTextColour(177);
-  g.display.PrintAt(21, 5, text);
+  g.display.PrintAt(kNoticeRow, (40 - static_cast<int>(text.size())) / 2 + 1, text);
   g.display.WaitSeconds(kNoticeSeconds);
 }
 
@@ -174,8 +177,9 @@ void SaveGameDialog(Game& g, int quiet) {
 
 // Used by the title menu's Continue: refuses a slot whose values the game cannot use.
 bool ContinueFromSlot(Game& g, int s) {
-  SlotRecords records = DecodeSlot(TheSaveFile(g).ReadSlot(s));
-  if (!SlotIsPlayable(g, records)) {
+  SaveFile file = TheSaveFile(g);
+  SlotRecords records = DecodeSlot(file.ReadSlot(s));
+  if (!file.HoldsRecordsOf(s) || !SlotIsPlayable(g, records)) {
     ShowNotice(g, "This saved game is damaged");
     return false;
   }

@@ -39,6 +39,14 @@ constexpr int kPaletteTriples = kPaletteNumbers / 3;
 
 bool OnScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
 
+// A level is read into a real, which holds single precision, and then rounded: "1.49999999"
+// is 1.5 as a real, so it rounds to 2. A level far out of range is held to one the real can
+// hold; it is clamped to 0..63 anyway.
+int NextLevel(NumberList& numbers) {
+  double level = std::clamp(numbers.Next(), -1e6, 1e6);
+  return RoundToInt16(static_cast<float>(level));
+}
+
 std::string FormatNumber(bool negative, const std::string& magnitude) {
   return (negative ? "-" : " ") + magnitude + " ";
 }
@@ -284,9 +292,9 @@ void Display::LoadPalette(const GamedataDir& data) {
   NumberList numbers(kPaletteFile, data.ReadText(kPaletteFile));
   // 257 triples: the last one lands on entry 0 again.
   for (int k = 0; k < kPaletteTriples; ++k) {
-    int red = numbers.NextInt();
-    int green = numbers.NextInt();
-    int blue = numbers.NextInt();
+    int red = NextLevel(numbers);
+    int green = NextLevel(numbers);
+    int blue = NextLevel(numbers);
     SetPaletteEntry(k % 256, red, green, blue);
   }
 }

@@ -99,6 +99,22 @@ TEST(Loaders, TheIntactFixtureRunsThroughStartUpAndNewGame) {
   EXPECT_EQ(run->game.pos.Area, 134);
 }
 
+// The chest and learn tables are read a number at a time, as many as the game needs: whatever
+// follows those, numbers or not, is never looked at.
+TEST(Loaders, WhatFollowsTheNumbersATableNeedsIsNeverRead) {
+  FoundationFixture fixture;
+  std::string chests;
+  for (int k = 0; k < kChestCount; ++k) chests += std::to_string(kFixtureChestBase + k) + ", ";
+  fixture.WriteText("tdata.dat", chests + "99, not a number");
+  fixture.WriteText("magic.dat", FixtureLearnTable() + "\n7 8 nine");
+  auto run = RunGame(fixture.Dir(), "x x down a esc");
+  EXPECT_TRUE(run->programEnded);
+  const Game& g = run->game;
+  for (int k = 0; k < kChestCount; ++k) EXPECT_EQ(g.state.ChestItem[k], kFixtureChestBase + k);
+  EXPECT_EQ(g.party[3].SpellId[9], 16);
+  EXPECT_EQ(g.party[3].LearnLevel[9], 21);
+}
+
 TEST(Loaders, TheItemAndSpellTablesHoldThePayloadEntryZeroFirst) {
   FoundationFixture fixture;
   TableSession session(fixture.Dir(), "");

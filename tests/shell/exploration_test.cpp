@@ -6,7 +6,9 @@
 
 #include "support/battle_data.h"
 #include "support/world_fixture.h"
+#include "town/town_fixture.h"
 #include "ui/image.h"
+#include "ui/screen_text.h"
 #include "world/map_screen.h"
 
 namespace halfstep {
@@ -157,6 +159,57 @@ TEST_F(ExplorationTest, TheCountdownRunningOutBringsABattleAndAFreshCountdown) {
   EXPECT_LE(g.state.EncounterCountdown, 45);
   EXPECT_EQ(g.BattleOutcome, 3);
   EXPECT_EQ(host().KeysLeft(), 1u);
+}
+
+TEST_F(ExplorationTest, EveryStepAgainstAChestOrAPersonOpensItAgain) {
+  struct Case {
+    const char* what;
+    int tile;
+    const char* shown;  // the first line of the box, at row 4 from column 12
+  };
+  world_.SetTextFile("tbox.dat", "70 11 10 11 10 3\n");
+  world_.SetTextFile("talk.dat", "70 11 10 11 10 1 1\n");
+  world_.SetTextFile("text.dat", "Hello, traveller");
+  // The box's first line once the keys are used up; the text needs colours to show.
+  auto shownAfter = [&](const std::string& keys) {
+    session_ = world_.Start(keys);
+    Game& g = session_->game;
+    g.state.TitleColour = 113;
+    g.state.TextColour = 123;
+    PlaceWalker(g, kTown, 10, 10);
+    PlayUntilScriptEnds(g, ExplorationLoop);
+    return ScreenText(g.display.CurrentFrame()).substr(3 * 41 + 11, 16);
+  };
+  for (Case c : {Case{"a chest", 7, "You have found.."}, {"a person", 11, "Hello, traveller"}}) {
+    SCOPED_TRACE(c.what);
+    world_.Area(kTown).Set(6, 5, c.tile);
+    // The first push shows the box and the key closes it, with the walker where it was.
+    EXPECT_NE(shownAfter("right a"), c.shown);
+    EXPECT_EQ(session_->game.pos.X, 10);
+    // The second push against the same cell opens it once more.
+    EXPECT_EQ(shownAfter("right a right"), c.shown);
+  }
+}
+
+TEST(ExplorationDoor, StandingOnADoorDoesNotEnterItAgainButSteppingBackOnDoes) {
+  // The door cell (5, 6) holds Y 11 to 13, so the step below the door after leaving is still on
+  // it.
+  auto run = [](const std::string& keys) {
+    TownFixture town;
+    town.world.Area(kTownArea).Set(5, 6, 14);
+    town.AddDoor(kTownArea, 10, 11, 10, 13, 2, 4);
+    auto session = town.Start(keys);
+    PlayUntilScriptEnds(session->game, ExplorationLoop);
+    return session;
+  };
+  // Onto the door, out of the store ("s x"), then a look change and a step within the cell.
+  auto standing = run("down s x c up");
+  EXPECT_EQ(standing->game.pos.Y, 11);
+  EXPECT_EQ(Row(standing->game, 4).find("Store 2"), std::string::npos);
+  // Off the door and back on enters the store again.
+  auto back = run("down s x c up up down");
+  EXPECT_EQ(back->game.pos.Y, 11);
+  EXPECT_NE(Row(back->game, 4).find("Store 2"), std::string::npos);
 }
 
 TEST_F(ExplorationTest, ATransitionTileChangesAreaWithoutCountingTheStep) {

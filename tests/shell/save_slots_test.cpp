@@ -162,7 +162,6 @@ const std::vector<Damage> kDamages{
     {"an animation phase beyond the images", [](SlotRecords& r) { r.pos.AnimFrame = 40; }},
     {"object A off the screen", [](SlotRecords& r) { r.pos.RideAArea = 7, r.pos.RideAX = 40; }},
     {"object B off the screen", [](SlotRecords& r) { r.pos.RideBArea = 2, r.pos.RideBY = 99; }},
-    {"level 0", [](SlotRecords& r) { r.party[1].Level = 0; }},
     {"level 100", [](SlotRecords& r) { r.party[3].Level = 100; }},
     {"negative HP", [](SlotRecords& r) { r.party[2].HP = -1; }},
     {"negative MaxHP, which HP would be held to", [](SlotRecords& r) { r.party[3].MaxHP = -5; }},
@@ -185,7 +184,7 @@ void ExpectRefused(const FoundationFixture& fixture, const std::string& what) {
   auto before = fixture.Read(kSave);
   auto run = RunGame(fixture.Dir(), "x x a down a");
   ASSERT_FALSE(run->programEnded) << what;
-  EXPECT_EQ(RowOf(run->host.LastPresented(), 21).substr(4, 26), kDamaged) << what;
+  EXPECT_EQ(RowOf(run->host.LastPresented(), 23).substr(7, 26), kDamaged) << what;
   EXPECT_EQ(run->Row(11).substr(14, 13), "*   Continue ") << what;
   EXPECT_EQ(run->game.pos.Area, 0) << what;
   EXPECT_EQ(run->game.party[2].Level, 0) << what;
@@ -226,6 +225,8 @@ TEST_F(SaveSlotsTest, UnusualButHarmlessValuesLoadAsTheyAre) {
        [](SlotRecords& r) {
          r.party[1].LearnLevel[3] = -40, r.party[2].TrainerSpell = 7, r.party[3].PowerFactor = -2;
        }},
+      {"levels of 0 and below",
+       [](SlotRecords& r) { r.party[1].Level = 0, r.party[2].Level = -3; }},
       {"story flags beyond 0 and 1", [](SlotRecords& r) { r.state.StoryFlag[0] = 9; }},
       {"a facing and phase of -1", [](SlotRecords& r) { r.pos.Facing = -1, r.pos.AnimFrame = -1; }},
   };
@@ -296,7 +297,13 @@ TEST_F(SaveSlotsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
     FullDiskAt full(2000);  // room for slot 1, not for slot 2
     SaveGameDialog(session.game, 1);
   }
-  EXPECT_EQ(RowOf(session.host.LastPresented(), 21).substr(4, 27), "The game could not be saved");
+  const Frame& shown = session.host.LastPresented();
+  EXPECT_EQ(RowOf(shown, 23).substr(6, 27), "The game could not be saved");
+  // The notice stands below the summary's frame and leaves its rings whole: ring 7 of the
+  // bottom edge runs along y 165.
+  for (int x = 27; x <= 292; ++x) {
+    ASSERT_EQ(shown.pixels[165 * kScreenWidth + x], 141 + 2 * 7) << "x " << x;
+  }
   EXPECT_EQ(fixture.Read(kSave), before);
 }
 

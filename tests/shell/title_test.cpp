@@ -6,7 +6,10 @@
 #include <string>
 
 #include "data/save_file.h"
+#include "shell/program.h"
+#include "support/battle_data.h"
 #include "support/foundation_fixture.h"
+#include "support/world_fixture.h"
 #include "ui/screen_text.h"
 
 namespace halfstep {
@@ -132,6 +135,78 @@ TEST_F(TitleTest, EveryRecordStartsAsZeroBytesApartFromTheLearnTables) {
     if (!learnTable) {
       ASSERT_EQ(image[at], 0) << "byte " << at;
     }
+  }
+}
+
+// A saved game outdoors whose party has no hit points left: the first battle is lost.
+SlotRecords ALosingGame() {
+  SlotRecords lost;
+  lost.state.TitleColour = 113;
+  lost.state.TextColour = 123;
+  lost.state.BorderColour = 26;
+  lost.state.BorderStep = -1;
+  lost.state.InvId[2] = 5;
+  lost.state.InvQty[2] = 7;
+  lost.state.StoryFlag.fill(1);
+  lost.state.ChestItem.fill(9);
+  lost.state.Gold = 20;
+  lost.pos = PositionBlock{10, 10, 1, kGroundTile, 45, 0, 10, 10, 0, 3, 4, 5, 99, 6, 7};
+  for (int m = 1; m <= 3; ++m) {
+    lost.party[m].Name.Set("Fallen");
+    lost.party[m].Level = 9;
+    lost.party[m].MaxHP = 10;
+    lost.party[m].HP = 0;
+  }
+  return lost;
+}
+
+// Continue the losing game, walk until the battle comes (every step outdoors counts, and the
+// countdown is at most 47), and close the defeat, whichever walking keys it had to pass over.
+const std::string kLoseAGame = "x x a a " + [] {
+  std::string walk;
+  for (int i = 0; i < 24; ++i) walk += "right left ";
+  return walk;
+}() + "s ";
+
+TEST(TitleAfterALostGame, TheMenuComesBackAndANewGameKeepsWhatTheLostOneLeft) {
+  WorldFixture world;
+  world.AddStartupFiles();
+  world.Area(134);
+  AddBattleFiles(world, BattleData{});
+  auto slot = SlotImage(ALosingGame());
+  world.SetFile("savefile.dat", std::vector<std::uint8_t>(slot.begin(), slot.end()));
+
+  auto atMenu = world.Start(kLoseAGame);
+  EXPECT_THROW(RunProgram(atMenu->game, 1.0), ScriptEnded);
+  EXPECT_EQ(atMenu->game.BattleOutcome, 0);  // the title menu waits for its key
+  std::string text = ScreenText(atMenu->game.display.CurrentFrame());
+  EXPECT_EQ(text.substr(10 * 41 + 14, 13), "*   Continue ");
+  EXPECT_EQ(text.substr(11 * 41 + 14, 13), "    New Game ");
+
+  auto session = world.Start(kLoseAGame + "down a esc");
+  Game& g = session->game;
+  EXPECT_THROW(RunProgram(g, 1.0), ProgramEnded);
+  EXPECT_EQ(g.state.InvId[2], 5);
+  EXPECT_EQ(g.state.InvQty[2], 7);
+  EXPECT_EQ(g.state.StoryFlag[0], 1);
+  for (int f = 1; f < kStoryFlags; ++f) EXPECT_EQ(g.state.StoryFlag[f], 0) << f;
+  EXPECT_EQ(g.state.ChestItem[0], 0);  // the fixture's chest table, read afresh
+  EXPECT_EQ(g.state.Gold, 350.0f);
+  EXPECT_EQ(g.pos.Area, 134);
+  EXPECT_EQ(g.pos.X, 26);
+  EXPECT_EQ(g.pos.Y, 12);
+  EXPECT_EQ(g.pos.WalkerLook, 29);
+  EXPECT_EQ(g.pos.RideAArea, 3);
+  EXPECT_EQ(g.pos.RideAX, 4);
+  EXPECT_EQ(g.pos.RideAY, 5);
+  EXPECT_EQ(g.pos.RideBArea, 99);
+  EXPECT_EQ(g.pos.RideBX, 6);
+  EXPECT_EQ(g.pos.RideBY, 7);
+  EXPECT_EQ(g.party[1].Name.Full(), "Memnoch   ");
+  for (int m = 1; m <= 3; ++m) {
+    EXPECT_EQ(g.party[m].Level, 1) << m;
+    EXPECT_GT(g.party[m].HP, 0) << m;
+    EXPECT_EQ(g.party[m].HP, g.party[m].MaxHP) << m;
   }
 }
 

@@ -144,6 +144,81 @@ TEST_F(CursorMenuTest, ScrollingRedrawsTheListAndKeepsTheCursorOnTheBottomRow) {
   EXPECT_EQ(Row(*session, 22).substr(4, 32), "More on item 17" + std::string(17, ' '));
 }
 
+TEST_F(CursorMenuTest, EachInventoryModeRedrawsItsOwnListWhenItScrolls) {
+  struct Case {
+    const char* what;
+    MenuShape menu;
+    int firstRow, lastRow, column;
+    // Slot 2 and the list's last slot, from the list's column (in some menus the cursor's).
+    std::string firstLine, lastLine;
+    std::string description;  // row 22 from column 5 ("" for none)
+  };
+  const std::vector<Case> cases{
+      {"sell, with a third of the price",
+       {4, 7, 7, 1, kMenuSell, 113},
+       7,
+       14,
+       7,
+       " 2  Sixteen Letters!    6     ",
+       " 9  Item 9              30    ",
+       "More on item 9"},
+      {"equipment",
+       {14, 10, 7, 1, kMenuEquip1, 113},
+       10,
+       17,
+       14,
+       " 2  Sixteen Letters!",
+       "*9  Item 9        ",
+       "More on item 9"},
+      {"items in battle",
+       {10, 17, 3, 1, kMenuBattleItem, 153},
+       17,
+       20,
+       10,
+       " 2  Sixteen Letters!",
+       "*5  Item 5        ",
+       ""},
+  };
+  for (const Case& c : cases) {
+    auto session = Session("down*" + std::to_string(c.menu.rowSpan + 1));
+    EXPECT_EQ(RunMenu(*session, c.menu), -1);
+    EXPECT_EQ(AsteriskRows(*session, c.menu.leftColumn), std::vector<int>{c.lastRow}) << c.what;
+    auto at = [&](int r, std::size_t length) {
+      return Row(*session, r).substr(c.column - 1, length);
+    };
+    EXPECT_EQ(at(c.firstRow, c.firstLine.size()), c.firstLine) << c.what;
+    EXPECT_EQ(at(c.lastRow, c.lastLine.size()), c.lastLine) << c.what;
+    EXPECT_EQ(at(c.firstRow - 1, 18), std::string(18, ' ')) << c.what;
+    if (c.lastRow < 20) {  // row 21 carries the battle screen's separator line
+      EXPECT_EQ(at(c.lastRow + 1, 18), std::string(18, ' ')) << c.what;
+    }
+    std::string description = Row(*session, 22).substr(4, 32);
+    EXPECT_EQ(description, c.description + std::string(32 - c.description.size(), ' ')) << c.what;
+  }
+}
+
+TEST_F(CursorMenuTest, TheBattleSpellListScrollsOverLearntSlotsAndLeavesUnlearntRowsStanding) {
+  // Slots 1 to 4 learnt (slot k holds spell k + 10), slot 5 not yet; the trainer's spell lets
+  // the list scroll one slot further, onto the unlearnt one.
+  auto session = Session("down*5");
+  Game& g = session->game;
+  g.BattleActor = 2;
+  PartyMember& m = g.party[2];
+  m.Level = 9;
+  m.LearnLevel = {0, 3, 5, 7, 9, 11, 13, 15, 17, 19, 0};
+  for (int k = 0; k < kSpellSlots; ++k) m.SpellId[k] = static_cast<std::int16_t>(k + 10);
+  m.TrainerSpell = 1;
+  ASSERT_EQ(KnownSpellCount(g, 2), 5);
+  EXPECT_EQ(RunMenu(*session, kBattleSpellMenu), -1);
+  EXPECT_EQ(AsteriskRows(*session, 10), std::vector<int>{20});
+  // Scrolled by two: rows 17 to 19 hold slots 2 to 4, row 20 keeps slot 4 from the scroll
+  // before, since slot 5 prints nothing.
+  EXPECT_EQ(Row(*session, 17).substr(10, 17), "Spell 12      12 ");
+  EXPECT_EQ(Row(*session, 19).substr(10, 17), "Spell 14      14 ");
+  EXPECT_EQ(Row(*session, 20).substr(10, 17), "Spell 14      14 ");
+  EXPECT_EQ(Row(*session, 16).substr(10, 17), std::string(17, ' '));
+}
+
 TEST_F(CursorMenuTest, PressingUpOnTheUnscrolledTopRowChangesNothing) {
   auto before = Session("");
   RunMenu(*before, kInventoryMenu);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/data_error.h"
+#include "data/gamedata_dir.h"
 #include "support/foundation_fixture.h"
 #include "ui/font.h"
 #include "ui/screen_text.h"
@@ -47,6 +50,31 @@ TEST_F(DisplayTest, AnAsteriskAtRowFiveColumnTwentyFourFillsExactlyItsCell) {
   EXPECT_GT(dots, 0);
   EXPECT_EQ(display.CursorRow(), 6);
   EXPECT_EQ(display.CursorColumn(), 1);
+}
+
+// Every code, in a colour of its own (0 and 255 among them), from row 19 column 25 on, so the
+// last one lands in the bottom-right cell; the cells before it keep the fill.
+TEST_F(DisplayTest, EveryCodeDrawsItsGlyphInTheTextColourOverColourZero) {
+  Fill(77);
+  constexpr int kFirstCell = 25 * 40 - 256;
+  auto colourOf = [](int code) { return (code * 29 + 255) % 256; };
+  display.MoveCursor(kFirstCell / 40 + 1, kFirstCell % 40 + 1);
+  for (int code = 0; code < 256; ++code) {
+    display.SetTextColour(colourOf(code));
+    display.PrintText(std::string(1, static_cast<char>(code)));
+  }
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      int code = (y / 8) * 40 + x / 8 - kFirstCell;
+      if (code < 0) {
+        ASSERT_EQ(Pixel(x, y), 77) << x << ", " << y;
+        continue;
+      }
+      bool dot = (FontGlyphs()[code][y % 8] >> (7 - x % 8)) & 1;
+      ASSERT_EQ(Pixel(x, y), dot ? colourOf(code) : 0)
+          << "code " << code << " at " << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(DisplayTest, BlanksEraseTheirCellsToColourZero) {
@@ -122,6 +150,19 @@ TEST_F(DisplayTest, ShowBackdropCopiesPictureOneFromByte53400AndLeavesTheRowsBel
   display.ShowBackdrop(data, kFixturePictures - 1);
   EXPECT_EQ(Pixel(0, 0), FixturePicturePixel(kFixturePictures - 1, 0));
   EXPECT_THROW(display.ShowBackdrop(data, kFixturePictures), DataError);
+}
+
+// A real holds about seven digits: these levels are ties once read, and round to the even one.
+TEST_F(DisplayTest, PaletteLevelsAreRoundedAsTheRealsTheyReadAs) {
+  std::string text = "1 1 1\n1.49999999 2.50000001 0.50000001\n";
+  for (int k = 2; k < 257; ++k) text += "9 9 9\n";
+  auto files = std::make_shared<MemoryFiles>();
+  (*files)["mypal.pal"] = std::vector<std::uint8_t>(text.begin(), text.end());
+  display.LoadPalette(GamedataDir(files));
+  const auto& palette = display.CurrentFrame().palette;
+  EXPECT_EQ(palette[3], 2);
+  EXPECT_EQ(palette[4], 2);
+  EXPECT_EQ(palette[5], 0);
 }
 
 TEST_F(DisplayTest, AFigureWithItsMaskShowsTheBackgroundOnlyWhereTheMaskIsSet) {
@@ -260,6 +301,18 @@ TEST(DisplayKeys, KeysComeInTheOrderTypedAndAnIdlePollPresentsTheFrame) {
   EXPECT_EQ(host.LastPresented().pixels[kScreenWidth + 1], 99);
   EXPECT_EQ(display.PollKey(), "\x1b");
   EXPECT_THROW(display.PollKey(), ScriptEnded);
+}
+
+TEST(DisplayKeys, ScriptTokensNameTheKeysTheGameReads) {
+  const std::vector<std::string> expected{
+      {'\0', 'H'}, {'\0', 'P'}, {'\0', 'K'}, {'\0', 'M'}, "\x1b", "\r", " ", "\b", "\t", "",
+      "a",         "A",         "*",         "*",         "*",    "7",  "7", "7",  "%"};
+  EXPECT_EQ(ParseKeyScript("up down left right esc enter space bksp tab idle a A * **2 7*3\n%"),
+            expected);
+  EXPECT_EQ(ParseKeyScript("  up*0 idle*2 "), (std::vector<std::string>{"", ""}));
+  for (const char* bad : {"Up", "jump", "a*", "a*x", "a*-1", "a*2x"}) {
+    EXPECT_THROW(ParseKeyScript(bad), std::invalid_argument) << bad;
+  }
 }
 
 TEST(DisplayKeys, WaitAnyKeyTakesArrowsAndSkipsIdlePolls) {
