@@ -22,7 +22,8 @@ inline constexpr std::size_t kSlotPosition = 459;
 inline constexpr std::array<std::size_t, 4> kSlotMember{499, 599, 699, 799};
 inline constexpr std::array<std::size_t, 2> kSlotReserved{919, 1529};
 inline constexpr std::size_t kSlotWrittenEnd = 1533;  // a write reaches no further than this
-inline constexpr std::size_t kSlotRecordsEnd = 895;   // the end of the last member record
+// The end of the last member record: a slot shorter than this is cut short.
+inline constexpr std::size_t kSlotRecordsEnd = kSlotMember.back() + PartyMember::kSize;
 
 struct SlotRecords {
   StateBlock state{};

@@ -9,6 +9,7 @@
 #include "shell/game.h"
 #include "ui/cursor_menu.h"
 #include "ui/frames.h"
+#include "world/map_screen.h"
 
 namespace halfstep {
 
@@ -44,12 +45,11 @@ long MapRecordCount(const Game& g) {
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
-bool OnWalkGrid(int x, int y) { return InRange(x, 0, 34) && InRange(y, 0, 20); }
+bool OnWalkGrid(int x, int y) { return InRange(x, 0, kLastStepX) && InRange(y, 0, kLastStepY); }
 
 // The walker is drawn with image AnimFrame + WalkerLook + Facing and its mask 25 further on,
 // and the phase flips at every draw: both phases must name images of the tile table.
 bool WalkerImagesExist(const PositionBlock& p) {
-  constexpr int kMaskOffset = 25;
   int base = p.WalkerLook + p.Facing;
   for (int phase : {static_cast<int>(p.AnimFrame), 1 - p.AnimFrame}) {
     int image = base + phase;
